@@ -1,0 +1,128 @@
+#include "platform/AnsiText.h"
+#include "platform/Error.h"
+#include "platform/StringFile.h"
+#include "support/Unprivileged.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace platform;
+
+class TestStringFile : public QObject {
+    Q_OBJECT
+private slots:
+    void splitsLines_data();
+    void splitsLines();
+    void joinsWithCrLf();
+    void everyByteRoundTrips();
+    void ansiTextRoundTrips();
+    void missingFileCannotBeOpened();
+    void failedSaveKeepsTheOldFile();
+    void saveReplacesTheFile();
+};
+
+void TestStringFile::splitsLines_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArrayList>("lines");
+    QTest::newRow("crlf") << QByteArray("a\r\nb\r\n") << QByteArrayList{"a", "b"};
+    QTest::newRow("lf only") << QByteArray("a\nb\n") << QByteArrayList{"a", "b"};
+    QTest::newRow("cr only") << QByteArray("a\rb\r") << QByteArrayList{"a", "b"};
+    QTest::newRow("no final line end") << QByteArray("a\r\nb") << QByteArrayList{"a", "b"};
+    QTest::newRow("empty middle lines") << QByteArray("a\r\n\r\n\nb\n") << QByteArrayList{"a", "", "", "b"};
+    QTest::newRow("lf cr is two ends") << QByteArray("a\n\rb") << QByteArrayList{"a", "", "b"};
+    QTest::newRow("nul ends the text") << QByteArray("a\r\nb", 4).append('\0').append("c\r\nd\r\n")
+                                       << QByteArrayList{"a", "b"};
+    QTest::newRow("empty file") << QByteArray() << QByteArrayList{};
+    QTest::newRow("single line end") << QByteArray("\r\n") << QByteArrayList{""};
+    QTest::newRow("spaces kept") << QByteArray(" x \r\n") << QByteArrayList{" x "};
+}
+
+void TestStringFile::splitsLines()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArrayList, lines);
+    QCOMPARE(SplitLines(text), lines);
+}
+
+void TestStringFile::joinsWithCrLf()
+{
+    QCOMPARE(JoinLines({"127068212 DARK RED", "255000000 "}), QByteArray("127068212 DARK RED\r\n255000000 \r\n"));
+    QCOMPARE(JoinLines({""}), QByteArray("\r\n"));
+    QCOMPARE(JoinLines({}).size(), 0);
+}
+
+void TestStringFile::everyByteRoundTrips()
+{
+    QByteArray line;
+    for (int b = 1; b < 256; ++b)
+        if (b != '\r' && b != '\n')
+            line.append(char(b));
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("bytes.pxj"));
+    SaveLinesToFile({line, "x"}, name);
+    QCOMPARE(LoadLinesFromFile(name), (QByteArrayList{line, "x"}));
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), line + "\r\nx\r\n");
+}
+
+void TestStringFile::ansiTextRoundTrips()
+{
+    QByteArray all;
+    for (int b = 1; b < 256; ++b)
+        all.append(char(b));
+    QCOMPARE(StringToAnsi(AnsiToString(all)), all);
+    QCOMPARE(AnsiToString("\x80\xE9"), QString::fromUtf8("\u20AC\u00E9"));
+}
+
+void TestStringFile::missingFileCannotBeOpened()
+{
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    try {
+        LoadLinesFromFile(QStringLiteral("Huevane.mxj"));
+        QFAIL("no error raised");
+    } catch (const Error &error) {
+        QCOMPARE(error.Message(), QStringLiteral("Cannot open file Huevane.mxj"));
+    }
+}
+
+void TestStringFile::failedSaveKeepsTheOldFile()
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("Huevane.mxj"));
+    SaveLinesToFile({"old entry"}, name);
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
+                                                  | QFile::ExeOther));
+    const int result = testsupport::RunUnprivileged([&] {
+        if (!QDir::setCurrent(dir.path()))
+            return 2;
+        try {
+            SaveLinesToFile({"new entry"}, QStringLiteral("Huevane.mxj"));
+            return 3;
+        } catch (const Error &error) {
+            return error.Message() == QStringLiteral("Cannot create file Huevane.mxj") ? 0 : 4;
+        }
+    });
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(result, 0);
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("old entry\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Huevane.mxj"});
+}
+
+void TestStringFile::saveReplacesTheFile()
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("labels.pxj"));
+    SaveLinesToFile({"first", "second"}, name);
+    SaveLinesToFile({}, name);
+    QCOMPARE(QFileInfo(name).size(), 0);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"labels.pxj"});
+}
+
+QTEST_GUILESS_MAIN(TestStringFile)
+#include "test_StringFile.moc"
