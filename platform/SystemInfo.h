@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace platform {
+
+std::uint32_t ProcessId();
+
+// Milliseconds since the system started, wrapping at 2^32.
+std::uint32_t TickCount();
+
+// Milliseconds since midnight, in coordinated universal time.
+std::uint32_t MillisecondsOfDayUtc();
+
+// The folder of the running executable, ending with the path separator.
+QString ExecutableFolder();
+
+} // namespace platform
