@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that Tintora needs and are missing (through sudo when not
+# root), then configures and builds it into build/. With --tests it adds what the tests need.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
+          libjpeg-dev libbenchmark-dev libxkbcommon-dev fonts-liberation2 fonts-dejavu-core)
+if [[ "${1:-}" == "--tests" ]]; then
+  packages+=(xvfb openbox xdotool x11-utils imagemagick pulseaudio clang libclang-rt-14-dev)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+if (( ${#missing[@]} )); then
+  sudo=()
+  (( EUID == 0 )) || sudo=(sudo)
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTORA_WERROR=ON
+cmake --build build

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test headless: unit, window and end-to-end
+# tests in the normal build, bounded fuzz runs, then unit and window tests under the address
+# and undefined-behaviour sanitizers.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+
+bash tools/setup.sh --tests
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+fuzz_sources=(tests/fuzz/fuzz_*.cpp)
+if [[ -e "${fuzz_sources[0]}" ]]; then
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTINTORA_FUZZ=ON -DTINTORA_TESTS=ON -DTINTORA_BENCH=OFF
+  cmake --build build-fuzz --target $(basename -s .cpp "${fuzz_sources[@]}")
+  for source in "${fuzz_sources[@]}"; do
+    name=$(basename -s .cpp "$source")
+    corpus=$(mktemp -d)
+    seeds=tests/fuzz/corpus/${name#fuzz_}
+    [[ -d "$seeds" ]] && cp -r "$seeds"/. "$corpus"/
+    echo "fuzzing $name for ${FUZZ_SECONDS:-60} s"
+    ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen build-fuzz/tests/"$name" \
+      -max_total_time="${FUZZ_SECONDS:-60}" -rss_limit_mb=2048 -print_final_stats=0 "$corpus" 2>&1 | tail -n 3
+    rm -rf "$corpus"
+  done
+fi
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTINTORA_SANITIZE=ON -DTINTORA_BENCH=OFF
+cmake --build build-asan
+ctest --test-dir build-asan --output-on-failure -j "$jobs" -L 'unit|window'
