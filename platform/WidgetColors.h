@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/Color.h"
+
+class QWidget;
+
+namespace platform {
+
+// Colours of the toolkit's own controls as the window sets them: the background behind a
+// control's content, and the colour of its text.
+void SetBackgroundColor(QWidget &widget, TColor color);
+void SetTextColor(QWidget &widget, TColor color);
+
+} // namespace platform
