@@ -59,7 +59,7 @@ public:
     std::function<void()> OnChange;
 
 private:
-    void Set(TGraphicKind kind, QImage image, TMetafileDrawing metafile = {});
+    void Set(TGraphicKind kind, QImage image, TMetafileDrawing metafile);
 
     TGraphicKind kind_ = TGraphicKind::gkNone;
     QImage image_;
