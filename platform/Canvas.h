@@ -2,18 +2,24 @@
 
 #include "platform/Color.h"
 #include "platform/GraphicsObjects.h"
+#include "platform/Raster.h"
 #include "platform/Rect.h"
 #include "platform/Region.h"
 
+#include <QBrush>
 #include <QFont>
+#include <QRegion>
 #include <QSize>
 #include <QString>
+#include <QTransform>
 #include <memory>
 #include <optional>
 #include <span>
 
+class QFontMetrics;
 class QImage;
 class QPaintDevice;
+class QRectF;
 class QPainter;
 
 namespace platform {
@@ -153,15 +159,35 @@ public:
 
 private:
     friend class TBitmap;
+    struct TFigure;
+
     TCanvas() = default;
     void Attach(QPaintDevice *device);
     void Detach();
-
+    void PreparePainter();
+    void ApplyClip();
     // The background follows the brush as it was when last looked at.
     void FollowBrush() const;
+    // The brush as Qt fills with it, the painter's background set to match.
+    QBrush CurrentBrush() const;
+    const QFont &CurrentFont() const;
+    int PenWidth() const;
+
+    void StrokeThin(std::span<const TPoint> points, bool closed);
+    void BeginWideStroke();
+    void EndWideStroke();
+    void FigureSpans(const TRect &box, const TFigure &figure, TSpans &out) const;
+    void DrawFigure(TRect box, const TFigure &figure);
+    void FillSpans(const TSpans &spans);
+    void PaintSpans(const TSpans &spans, const QBrush &brush, TPenMode mode);
+    void PaintText(int x, int y, const QString &text, const QFontMetrics &metrics);
+    QImage SourceImage(const QImage &source) const;
+    void Transfer(const QRectF &dest, const QImage &source, const QRectF &sourceRect, TRasterOp rop);
 
     std::unique_ptr<QPainter> ownPainter_;
     QPainter *painter_ = nullptr;
+    std::optional<QRegion> baseClip_;
+    QTransform baseTransform_;
     TPen pen_;
     TBrush brush_;
     TFont font_;
@@ -174,6 +200,10 @@ private:
     mutable TFont cachedFont_;
     mutable QFont cachedQFont_;
     mutable bool qFontValid_ = false;
+    // Reused from figure to figure, so that painting many bands allocates nothing.
+    TSpans figure_;
+    TSpans outline_;
+    TSpans inside_;
 };
 
 } // namespace platform

@@ -1,0 +1,458 @@
+#include "platform/Canvas.h"
+#include "platform/CanvasStateGuard.h"
+
+#include "support/Pixels.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QtTest>
+
+using namespace platform;
+using testsupport::BlankImage;
+using testsupport::CountColour;
+using testsupport::PixelAt;
+
+Q_DECLARE_METATYPE(platform::TRect)
+
+namespace {
+
+constexpr TColor red = RGB(255, 0, 0);
+constexpr TColor blue = RGB(0, 0, 255);
+
+const QMap<QChar, TColor> legend{{u'.', clWhite}, {u'#', clBlack}, {u'R', red}, {u'B', blue}};
+
+// The smallest rectangle around every pixel that is not `background`.
+QRect InkBounds(const QImage &image, TColor background = clWhite)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (PixelAt(image, x, y) != background)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+} // namespace
+
+class TestCanvas : public QObject {
+    Q_OBJECT
+private slots:
+    void fillRect_data();
+    void fillRect();
+    void lineLeavesOutEndPixel_data();
+    void lineLeavesOutEndPixel();
+    void polylineJoinsSegments();
+    void dottedPenLeavesGaps();
+    void figureBounds_data();
+    void figureBounds();
+    void rectangleOutlineAndFill();
+    void ellipseOutlineAndFill();
+    void widePenCentredOnEdge_data();
+    void widePenCentredOnEdge();
+    void clearBrushLeavesInside();
+    void xorPenTwiceRestores();
+    void polygonFillModes_data();
+    void polygonFillModes();
+    void pieCoversItsWedge();
+    void hatchFollowsBackgroundMode();
+    void focusRectIsDottedAndUndoes();
+    void pixels();
+    void crispAtDevicePixelRatio2();
+    void drawsThroughGivenPainter();
+    void stateGuardRestores();
+};
+
+void TestCanvas::fillRect_data()
+{
+    QTest::addColumn<TRect>("rect");
+    QTest::addColumn<QRect>("covered"); // null when nothing is painted
+    QTest::newRow("normal") << Rect(2, 3, 6, 5) << QRect(2, 3, 4, 2);
+    QTest::newRow("one pixel") << Rect(4, 4, 5, 5) << QRect(4, 4, 1, 1);
+    QTest::newRow("empty width") << Rect(3, 2, 3, 7) << QRect();
+    QTest::newRow("empty height") << Rect(1, 5, 8, 5) << QRect();
+    QTest::newRow("inverted x") << Rect(6, 1, 2, 4) << QRect(2, 1, 4, 3);
+    QTest::newRow("inverted y") << Rect(1, 7, 3, 2) << QRect(1, 2, 2, 5);
+    QTest::newRow("inverted both") << Rect(7, 8, 5, 6) << QRect(5, 6, 2, 2);
+}
+
+void TestCanvas::fillRect()
+{
+    QFETCH(TRect, rect);
+    QFETCH(QRect, covered);
+    QImage image = BlankImage(10, 10);
+    {
+        TCanvas canvas(&image);
+        canvas.Pen().SetColor(blue); // the pen plays no part
+        canvas.Brush().SetColor(red);
+        canvas.FillRect(rect);
+    }
+    QCOMPARE(InkBounds(image), covered);
+    QCOMPARE(CountColour(image, red), covered.width() * covered.height());
+}
+
+void TestCanvas::lineLeavesOutEndPixel_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::newRow("right") << QPoint(1, 4) << QPoint(8, 4);
+    QTest::newRow("left") << QPoint(8, 4) << QPoint(1, 4);
+    QTest::newRow("down") << QPoint(3, 1) << QPoint(3, 9);
+    QTest::newRow("up") << QPoint(3, 9) << QPoint(3, 1);
+    QTest::newRow("diagonal") << QPoint(1, 1) << QPoint(8, 8);
+    QTest::newRow("back diagonal") << QPoint(8, 1) << QPoint(1, 8);
+    QTest::newRow("shallow") << QPoint(0, 2) << QPoint(9, 5);
+    QTest::newRow("steep upwards") << QPoint(6, 9) << QPoint(3, 0);
+}
+
+void TestCanvas::lineLeavesOutEndPixel()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QImage image = BlankImage(10, 10);
+    {
+        TCanvas canvas(&image);
+        canvas.MoveTo(from.x(), from.y());
+        canvas.LineTo(to.x(), to.y());
+        QCOMPARE(canvas.PenPos(), to);
+    }
+    QCOMPARE(PixelAt(image, from.x(), from.y()), clBlack);
+    QCOMPARE(PixelAt(image, to.x(), to.y()), clWhite);
+    // One pixel per step along the longer axis, the end left out.
+    const int steps = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
+    QCOMPARE(CountColour(image, clBlack), steps);
+}
+
+void TestCanvas::polylineJoinsSegments()
+{
+    QImage image = BlankImage(6, 5);
+    {
+        TCanvas canvas(&image);
+        const std::array<TPoint, 4> points{TPoint(1, 1), TPoint(4, 1), TPoint(4, 3), TPoint(1, 3)};
+        canvas.Polyline(points);
+    }
+    // Every corner is the start of the next segment; only the very last point is missing.
+    TINTORA_COMPARE_MAP(image, QPoint(0, 0),
+                        QStringList({"......", ".####.", "....#.", "..###.", "......"}), legend);
+}
+
+void TestCanvas::dottedPenLeavesGaps()
+{
+    QImage image = BlankImage(30, 3, blue);
+    {
+        TCanvas canvas(&image);
+        canvas.Pen().SetStyle(psDot);
+        canvas.Brush().SetStyle(bsClear); // transparent background: the gaps stay
+        canvas.MoveTo(0, 1);
+        canvas.LineTo(30, 1);
+    }
+    const int inked = CountColour(image, clBlack, QRect(0, 1, 30, 1));
+    QVERIFY2(inked > 0 && inked < 30, qPrintable(QString::number(inked)));
+    QCOMPARE(PixelAt(image, 0, 1), clBlack);
+    QCOMPARE(CountColour(image, blue, QRect(0, 1, 30, 1)), 30 - inked);
+}
+
+void TestCanvas::figureBounds_data()
+{
+    QTest::addColumn<int>("figure");
+    QTest::addColumn<int>("penStyle");
+    QTest::addColumn<QRect>("bounds");
+    // Every figure is drawn in the box (2, 3, 13, 10).
+    const QRect full(2, 3, 11, 7);
+    const QRect lessOne(2, 3, 10, 6);
+    for (int figure = 0; figure < 3; ++figure) {
+        const char *name = figure == 0 ? "rectangle" : figure == 1 ? "round rectangle" : "ellipse";
+        QTest::addRow("%s, 1-pixel pen", name) << figure << int(psSolid) << full;
+        QTest::addRow("%s, clear pen", name) << figure << int(psClear) << lessOne;
+    }
+}
+
+void TestCanvas::figureBounds()
+{
+    QFETCH(int, figure);
+    QFETCH(int, penStyle);
+    QFETCH(QRect, bounds);
+    QImage image = BlankImage(16, 14);
+    {
+        TCanvas canvas(&image);
+        canvas.Pen().SetStyle(TPenStyle(penStyle));
+        canvas.Brush().SetColor(red);
+        if (figure == 0)
+            canvas.Rectangle(2, 3, 13, 10);
+        else if (figure == 1)
+            canvas.RoundRect(2, 3, 13, 10, 4, 4);
+        else
+            canvas.Ellipse(2, 3, 13, 10);
+    }
+    QCOMPARE(InkBounds(image), bounds);
+    // The figure touches every side of its bounds: the middle row and column reach them.
+    const QPoint centre = bounds.center();
+    QVERIFY(PixelAt(image, bounds.left(), centre.y()) != clWhite);
+    QVERIFY(PixelAt(image, bounds.right(), centre.y()) != clWhite);
+    QVERIFY(PixelAt(image, centre.x(), bounds.top()) != clWhite);
+    QVERIFY(PixelAt(image, centre.x(), bounds.bottom()) != clWhite);
+}
+
+void TestCanvas::rectangleOutlineAndFill()
+{
+    QImage image = BlankImage(7, 6);
+    {
+        TCanvas canvas(&image);
+        canvas.Pen().SetWidth(0); // width 0 draws one pixel
+        canvas.Brush().SetColor(red);
+        canvas.Rectangle(1, 1, 6, 5);
+    }
+    TINTORA_COMPARE_MAP(image, QPoint(0, 0),
+                        QStringList({".......", ".#####.", ".#RRR#.", ".#RRR#.", ".#####.", "......."}),
+                        legend);
+}
+
+void TestCanvas::ellipseOutlineAndFill()
+{
+    QImage image = BlankImage(12, 8);
+    {
+        TCanvas canvas(&image);
+        canvas.Brush().SetColor(red);
+        canvas.Ellipse(0, 0, 12, 8);
+    }
+    TINTORA_COMPARE_MAP(image, QPoint(0, 0),
+                        QStringList({"...######...", "..#RRRRRR#..", ".#RRRRRRRR#.", "#RRRRRRRRRR#",
+                                     "#RRRRRRRRRR#", ".#RRRRRRRR#.", "..#RRRRRR#..", "...######..."}),
+                        legend);
+}
+
+void TestCanvas::widePenCentredOnEdge_data()
+{
+    QTest::addColumn<int>("penWidth");
+    QTest::addColumn<QRect>("outer");
+    QTest::addColumn<QRect>("inner"); // the filled inside left by the pen
+    QTest::addColumn<int>("cornersCut"); // outer corner pixels beyond the pen's round joins
+    // A shape sized as the standard shape control sizes it: X = P div 2, W = Width - P + 1.
+    QTest::newRow("2 pixels") << 2 << QRect(0, 0, 20, 12) << QRect(2, 2, 16, 8) << 0;
+    QTest::newRow("3 pixels") << 3 << QRect(0, 0, 20, 12) << QRect(3, 3, 14, 6) << 0;
+    QTest::newRow("4 pixels") << 4 << QRect(0, 0, 20, 12) << QRect(4, 4, 12, 4) << 4;
+}
+
+void TestCanvas::widePenCentredOnEdge()
+{
+    QFETCH(int, penWidth);
+    QFETCH(QRect, outer);
+    QFETCH(QRect, inner);
+    QFETCH(int, cornersCut);
+    QImage image = BlankImage(24, 16);
+    {
+        TCanvas canvas(&image);
+        canvas.Pen().SetWidth(penWidth);
+        canvas.Brush().SetColor(red);
+        const int x = penWidth / 2;
+        canvas.Rectangle(x, x, x + outer.width() - penWidth + 1, x + outer.height() - penWidth + 1);
+    }
+    QCOMPARE(InkBounds(image), outer);
+    QCOMPARE(InkBounds(image, clBlack).isNull(), false);
+    QCOMPARE(CountColour(image, red), inner.width() * inner.height());
+    QCOMPARE(CountColour(image, red, inner), inner.width() * inner.height());
+    QCOMPARE(CountColour(image, clBlack),
+             outer.width() * outer.height() - inner.width() * inner.height() - cornersCut);
+}
+
+void TestCanvas::clearBrushLeavesInside()
+{
+    QImage image = BlankImage(10, 10, blue);
+    {
+        TCanvas canvas(&image);
+        canvas.Brush().SetStyle(bsClear);
+        canvas.Rectangle(1, 1, 9, 9);
+        canvas.Ellipse(2, 2, 8, 8);
+    }
+    QCOMPARE(PixelAt(image, 5, 5), blue);
+    QCOMPARE(PixelAt(image, 1, 1), clBlack);
+    QCOMPARE(PixelAt(image, 8, 8), clBlack);
+    // The rectangle's outline ring is 28 pixels; the rest of the black is the ellipse's.
+    QCOMPARE(CountColour(image, clBlack) - CountColour(image, clBlack, QRect(2, 2, 6, 6)), 28);
+}
+
+void TestCanvas::xorPenTwiceRestores()
+{
+    QImage image = BlankImage(12, 12, RGB(10, 200, 30));
+    image.setPixel(5, 5, qRgb(1, 2, 3));
+    const QImage before = image.copy();
+    {
+        TCanvas canvas(&image);
+        canvas.Pen().SetMode(pmXor);
+        canvas.Pen().SetColor(RGB(0x0F, 0xF0, 0x55));
+        canvas.Brush().SetColor(RGB(0x33, 0x44, 0x55));
+        canvas.Ellipse(1, 1, 11, 11);
+        QCOMPARE(canvas.Pixel(1, 5), RGB(10 ^ 0x0F, 200 ^ 0xF0, 30 ^ 0x55));
+        QCOMPARE(canvas.Pixel(5, 5), RGB(1 ^ 0x33, 2 ^ 0x44, 3 ^ 0x55));
+        canvas.Ellipse(1, 1, 11, 11);
+        canvas.MoveTo(0, 0);
+        canvas.LineTo(11, 7);
+        canvas.MoveTo(0, 0);
+        canvas.LineTo(11, 7);
+    }
+    QCOMPARE(image, before);
+}
+
+void TestCanvas::polygonFillModes_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<TColor>("centre");
+    QTest::newRow("alternate leaves the middle") << int(pfAlternate) << clWhite;
+    QTest::newRow("winding fills the middle") << int(pfWinding) << red;
+}
+
+void TestCanvas::polygonFillModes()
+{
+    QFETCH(int, mode);
+    QFETCH(TColor, centre);
+    // A five-pointed star drawn in one stroke: its middle is wound twice.
+    const std::array<TPoint, 5> star{TPoint(20, 0), TPoint(32, 38), TPoint(0, 14), TPoint(40, 14), TPoint(8, 38)};
+    QImage image = BlankImage(41, 40);
+    {
+        TCanvas canvas(&image);
+        canvas.Pen().SetStyle(psClear);
+        canvas.Brush().SetColor(red);
+        canvas.Polygon(star, TPolyFillMode(mode));
+    }
+    QCOMPARE(PixelAt(image, 20, 22), centre);
+    QCOMPARE(PixelAt(image, 20, 6), red); // a point of the star
+}
+
+void TestCanvas::pieCoversItsWedge()
+{
+    QImage image = BlankImage(20, 20);
+    {
+        TCanvas canvas(&image);
+        canvas.Brush().SetColor(red);
+        // From 12 o'clock counter-clockwise to 6 o'clock: the left half, columns 0 to 9,
+        // the same pixels as the ellipse region cut by the rectangle (0, 0, 10, 20).
+        canvas.Pie(0, 0, 20, 20, 10, 0, 10, 20);
+    }
+    QCOMPARE(InkBounds(image), QRect(0, 0, 10, 20));
+    QCOMPARE(PixelAt(image, 4, 10), red);
+    QCOMPARE(PixelAt(image, 15, 10), clWhite);
+    QCOMPARE(PixelAt(image, 0, 10), clBlack);
+    QCOMPARE(PixelAt(image, 9, 10), clBlack); // the straight side
+}
+
+void TestCanvas::hatchFollowsBackgroundMode()
+{
+    QImage image = BlankImage(16, 16, blue);
+    {
+        TCanvas canvas(&image);
+        canvas.Brush().SetColor(clBlack);
+        canvas.Brush().SetStyle(bsHorizontal);
+        QCOMPARE(canvas.BkMode(), bkTransparent); // a hatched brush paints only its lines
+        canvas.FillRect(Rect(0, 0, 8, 16));
+        canvas.SetBkMode(bkOpaque);
+        canvas.SetBkColor(red);
+        canvas.FillRect(Rect(8, 0, 16, 16));
+    }
+    const int lines = CountColour(image, clBlack, QRect(0, 0, 8, 16));
+    QCOMPARE(lines % 8, 0);
+    QVERIFY(lines > 0);
+    QCOMPARE(CountColour(image, blue, QRect(0, 0, 8, 16)), 128 - lines);
+    QCOMPARE(CountColour(image, clBlack, QRect(8, 0, 8, 16)), lines);
+    QCOMPARE(CountColour(image, red, QRect(8, 0, 8, 16)), 128 - lines);
+}
+
+void TestCanvas::focusRectIsDottedAndUndoes()
+{
+    QImage image = BlankImage(8, 6);
+    const QImage before = image.copy();
+    TCanvas canvas(&image);
+    canvas.DrawFocusRect(Rect(1, 1, 7, 5));
+    TINTORA_COMPARE_MAP(image, QPoint(0, 0),
+                        QStringList({"........", ".#.#.#..", "......#.", ".#......", "..#.#.#.", "........"}),
+                        legend);
+    canvas.DrawFocusRect(Rect(1, 1, 7, 5));
+    QCOMPARE(image, before);
+}
+
+void TestCanvas::pixels()
+{
+    QImage image = BlankImage(4, 4);
+    TCanvas canvas(&image);
+    canvas.SetPixel(2, 1, red);
+    QCOMPARE(canvas.Pixel(2, 1), red);
+    QCOMPARE(canvas.Pixel(1, 2), clWhite);
+    QCOMPARE(canvas.Pixel(4, 0), clInvalidPixel);
+    QCOMPARE(canvas.Pixel(-1, 0), clInvalidPixel);
+    QCOMPARE(PixelAt(image, 2, 1), red);
+}
+
+void TestCanvas::crispAtDevicePixelRatio2()
+{
+    QImage image(20, 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setDevicePixelRatio(2);
+    {
+        TCanvas canvas(&image);
+        canvas.Brush().SetColor(red);
+        canvas.FillRect(Rect(1, 1, 3, 2));
+        canvas.MoveTo(5, 7);
+        canvas.LineTo(8, 7);
+    }
+    // Each logical pixel is a 2 x 2 block of device pixels, nothing smeared.
+    QCOMPARE(InkBounds(image, clWhite), QRect(2, 2, 14, 14));
+    QCOMPARE(CountColour(image, red), 4 * 2);
+    QCOMPARE(CountColour(image, red, QRect(2, 2, 4, 2)), 8);
+    QCOMPARE(CountColour(image, clBlack), 4 * 3);
+    QCOMPARE(CountColour(image, clBlack, QRect(10, 14, 6, 2)), 12);
+}
+
+void TestCanvas::drawsThroughGivenPainter()
+{
+    QImage image = BlankImage(10, 10);
+    QPainter painter(&image);
+    painter.translate(3, 2);
+    painter.setClipRect(QRect(0, 0, 4, 4));
+    {
+        TCanvas canvas(painter);
+        canvas.Brush().SetColor(red);
+        canvas.FillRect(Rect(0, 0, 10, 10));
+        canvas.SelectClipRgn(nullptr); // the painter's own clip still bounds the canvas
+        canvas.MoveTo(0, 5);
+        canvas.LineTo(6, 5);
+    }
+    painter.end();
+    QCOMPARE(InkBounds(image), QRect(3, 2, 4, 4));
+    QCOMPARE(CountColour(image, red), 16);
+}
+
+void TestCanvas::stateGuardRestores()
+{
+    QImage image = BlankImage(10, 10);
+    TCanvas canvas(&image);
+    canvas.Pen().SetColor(red);
+    canvas.Brush().SetColor(blue);
+    canvas.Font().SetHeight(-20);
+    const TRegion clip = TRegion::Rectangle(0, 0, 5, 5);
+    canvas.SelectClipRgn(&clip);
+    canvas.SetBkMode(bkTransparent);
+    canvas.MoveTo(3, 4);
+    {
+        const TCanvasStateGuard guard(canvas);
+        canvas.Pen().SetWidth(4);
+        canvas.Pen().SetColor(clBlack);
+        canvas.Brush().SetStyle(bsClear);
+        canvas.Font().SetStyle(fsBold);
+        canvas.SelectClipRgn(nullptr);
+        canvas.SetBkColor(clBlack);
+        canvas.MoveTo(9, 9);
+    }
+    QCOMPARE(canvas.Pen().Color(), red);
+    QCOMPARE(canvas.Pen().Width(), 1);
+    QCOMPARE(canvas.Brush().Style(), bsSolid);
+    QCOMPARE(canvas.Brush().Color(), blue);
+    QCOMPARE(canvas.Font().Height(), -20);
+    QCOMPARE(canvas.Font().Style(), TFontStyles());
+    QCOMPARE(canvas.BkMode(), bkTransparent);
+    QCOMPARE(canvas.BkColor(), blue);
+    QCOMPARE(canvas.PenPos(), TPoint(3, 4));
+    QVERIFY(canvas.ClipRgn() && *canvas.ClipRgn() == clip);
+    canvas.FillRect(Rect(0, 0, 10, 10));
+    QCOMPARE(CountColour(image, blue), 25);
+}
+
+QTEST_MAIN(TestCanvas)
+#include "test_Canvas.moc"
