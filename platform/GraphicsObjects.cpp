@@ -73,11 +73,14 @@ void TBrush::SetColor(TColor value)
     Changed();
 }
 
+// A clear brush forgets its colour (it becomes white), as the platform's brush does.
 void TBrush::SetStyle(TBrushStyle value)
 {
     if (value == style_)
         return;
     style_ = value;
+    if (style_ == bsClear)
+        color_ = clWhite;
     Changed();
 }
 

@@ -45,7 +45,7 @@ class TBrush {
 public:
     TColor Color() const { return color_; }
     TBrushStyle Style() const { return style_; }
-    // Giving a clear brush a colour makes it solid, as the platform's brush does.
+    // Giving a clear brush a colour makes it solid; making it clear sets its colour to white.
     void SetColor(TColor value);
     void SetStyle(TBrushStyle value);
     void Assign(const TBrush &other);

@@ -24,6 +24,20 @@ std::uint32_t MillisecondsOfDayUtc()
     return static_cast<std::uint32_t>(((t.hour() * 60 + t.minute()) * 60 + t.second()) * 1000 + t.msec());
 }
 
-QString ExecutableFolder() { return QCoreApplication::applicationDirPath() + u'/'; }
+namespace {
+QString &FolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+QString ExecutableFolder()
+{
+    const QString folder = FolderOverride().isEmpty() ? QCoreApplication::applicationDirPath() : FolderOverride();
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+void OverrideExecutableFolder(const QString &folder) { FolderOverride() = folder; }
 
 } // namespace platform

@@ -16,4 +16,8 @@ std::uint32_t MillisecondsOfDayUtc();
 // The folder of the running executable, ending with the path separator.
 QString ExecutableFolder();
 
+// Makes ExecutableFolder answer another folder, for tests that run the window in-process;
+// an empty folder restores the real one.
+void OverrideExecutableFolder(const QString &folder);
+
 } // namespace platform

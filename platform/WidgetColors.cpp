@@ -26,4 +26,8 @@ void SetTextColor(QWidget &widget, TColor color)
     widget.setPalette(palette);
 }
 
+TColor BackgroundColor(const QWidget &widget) { return FromQColor(widget.palette().color(QPalette::Window)); }
+
+TColor TextColor(const QWidget &widget) { return FromQColor(widget.palette().color(QPalette::WindowText)); }
+
 } // namespace platform

@@ -10,5 +10,7 @@ namespace platform {
 // control's content, and the colour of its text.
 void SetBackgroundColor(QWidget &widget, TColor color);
 void SetTextColor(QWidget &widget, TColor color);
+TColor BackgroundColor(const QWidget &widget);
+TColor TextColor(const QWidget &widget);
 
 } // namespace platform
