@@ -499,9 +499,20 @@ void TCanvas::FillSpans(const TSpans &spans)
 
 void TCanvas::PaintSpans(const TSpans &spans, const QBrush &brush, TPenMode mode)
 {
-    painter_->setCompositionMode(CompositionOf(mode));
+    rects_.clear();
     for (const TSpan &span : spans)
-        painter_->fillRect(QRect(span.Left, span.Y, span.Right - span.Left, 1), brush);
+        rects_.emplace_back(span.Left, span.Y, span.Right - span.Left, 1);
+    PaintRects(rects_.data(), int(rects_.size()), brush, mode);
+}
+
+void TCanvas::PaintRects(const QRect *rects, int count, const QBrush &brush, TPenMode mode)
+{
+    // One call for all of them: a painter call per row costs more than the filling.
+    painter_->setCompositionMode(CompositionOf(mode));
+    painter_->setPen(Qt::NoPen);
+    painter_->setBrush(brush);
+    painter_->drawRects(rects, count);
+    painter_->setBrush(Qt::NoBrush);
     painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
@@ -512,12 +523,8 @@ void TCanvas::Polygon(std::span<const TPoint> points, TPolyFillMode mode)
     // The fill is the polygon's region, so that a figure and its clip region cover the
     // same pixels; the outline adds the right and bottom edges.
     if (brush_.Style() != bsClear) {
-        const QBrush brush = CurrentBrush();
         const QRegion region = TRegion::Polygon(points, mode).ToQRegion();
-        painter_->setCompositionMode(CompositionOf(pen_.Mode()));
-        for (const QRect &rect : region)
-            painter_->fillRect(rect, brush);
-        painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        PaintRects(region.begin(), int(region.rectCount()), CurrentBrush(), pen_.Mode());
     }
     if (pen_.Style() == psClear)
         return;
@@ -550,9 +557,8 @@ void TCanvas::FillRegion(const TRegion &region)
 {
     if (brush_.Style() == bsClear)
         return;
-    const QBrush brush = CurrentBrush();
-    for (const QRect &rect : region.ToQRegion().translated(-deviceOrigin_))
-        painter_->fillRect(rect, brush);
+    const QRegion logical = region.ToQRegion().translated(-deviceOrigin_);
+    PaintRects(logical.begin(), int(logical.rectCount()), CurrentBrush(), pmCopy);
 }
 
 void TCanvas::FrameRect(const TRect &r)

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 class QFontMetrics;
 class QImage;
@@ -180,6 +181,7 @@ private:
     void DrawFigure(TRect box, const TFigure &figure);
     void FillSpans(const TSpans &spans);
     void PaintSpans(const TSpans &spans, const QBrush &brush, TPenMode mode);
+    void PaintRects(const QRect *rects, int count, const QBrush &brush, TPenMode mode);
     void PaintText(int x, int y, const QString &text, const QFontMetrics &metrics);
     QImage SourceImage(const QImage &source) const;
     void Transfer(const QRectF &dest, const QImage &source, const QRectF &sourceRect, TRasterOp rop);
@@ -204,6 +206,7 @@ private:
     TSpans figure_;
     TSpans outline_;
     TSpans inside_;
+    std::vector<QRect> rects_;
 };
 
 } // namespace platform

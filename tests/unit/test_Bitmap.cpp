@@ -33,6 +33,7 @@ private slots:
     void newBitmapIsWhite();
     void canvasOutlivesResize();
     void monochromeHoldsBlackAndWhite();
+    void textOnMonochromeMask();
     void rasterOps_data();
     void rasterOps();
     void monochromeSourceUsesTextAndBackground();
@@ -98,6 +99,21 @@ void TestBitmap::monochromeHoldsBlackAndWhite()
     QCOMPARE(canvas.Pixel(5, 0), clWhite);
     QCOMPARE(canvas.Pixel(3, 1), clWhite);
     QCOMPARE(mask.Image().format(), QImage::Format_Mono);
+}
+
+void TestBitmap::textOnMonochromeMask()
+{
+    TBitmap mask(40, 20, true);
+    TCanvas &canvas = mask.Canvas();
+    canvas.Font().SetColor(clBlack);
+    canvas.Font().SetHeight(-14);
+    canvas.SetBkMode(bkTransparent);
+    canvas.TextOut(0, 0, QStringLiteral("Ab"));
+    const QImage pixels = mask.Image().convertToFormat(QImage::Format_RGB32);
+    const int black = CountColour(pixels, clBlack);
+    QVERIFY(black > 10);
+    QCOMPARE(black + CountColour(pixels, clWhite), 40 * 20);
+    QCOMPARE(CountColour(pixels, clBlack, QRect(0, 0, canvas.TextWidth(QStringLiteral("Ab")), canvas.TextHeight(QStringLiteral("Ab")))), black);
 }
 
 void TestBitmap::rasterOps_data()

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QWidget>
 #include <QtTest>
 
 using namespace platform;
@@ -59,6 +60,7 @@ private slots:
     void pixels();
     void crispAtDevicePixelRatio2();
     void drawsThroughGivenPainter();
+    void paintsOnWidget();
     void stateGuardRestores();
 };
 
@@ -417,6 +419,37 @@ void TestCanvas::drawsThroughGivenPainter()
     painter.end();
     QCOMPARE(InkBounds(image), QRect(3, 2, 4, 4));
     QCOMPARE(CountColour(image, red), 16);
+}
+
+namespace {
+
+class TCanvasWidget : public QWidget {
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        TCanvas canvas(this);
+        canvas.Brush().SetColor(red);
+        canvas.Rectangle(1, 1, 6, 5);
+        canvas.MoveTo(0, 6);
+        canvas.LineTo(7, 6);
+    }
+};
+
+} // namespace
+
+void TestCanvas::paintsOnWidget()
+{
+    TCanvasWidget widget;
+    widget.setAutoFillBackground(true);
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    widget.setPalette(palette);
+    widget.resize(8, 8);
+    const QImage image = testsupport::RenderWidget(widget);
+    TINTORA_COMPARE_MAP(image, QPoint(0, 0),
+                        QStringList({"........", ".#####..", ".#RRR#..", ".#RRR#..", ".#####..", "........",
+                                     "#######.", "........"}),
+                        legend);
 }
 
 void TestCanvas::stateGuardRestores()

@@ -65,6 +65,8 @@ private slots:
     void clipsToRect();
     void opaqueBackgroundFillsTextBox();
     void rotatedTextTurnsAboutStart();
+    void fontHeightRule_data();
+    void fontHeightRule();
 };
 
 void TestDrawText::layout_data()
@@ -267,6 +269,36 @@ void TestDrawText::rotatedTextTurnsAboutStart()
     QVERIFY2(ink.left() >= 20 && ink.right() < 20 + height, qPrintable(QString::number(ink.left())));
     QVERIFY2(ink.bottom() <= 50 && ink.top() >= 50 - width, qPrintable(QString::number(ink.top())));
     QVERIFY(ink.height() > ink.width());
+}
+
+void TestDrawText::fontHeightRule_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("height");
+    QTest::newRow("Arial, character height 15") << "Arial" << -15;
+    QTest::newRow("Arial, cell height 20") << "Arial" << 20;
+    QTest::newRow("Times New Roman, character height 19") << "Times New Roman" << -19;
+    QTest::newRow("Times New Roman, cell height 19") << "Times New Roman" << 19;
+    QTest::newRow("Arial Black, cell height 24") << "Arial Black" << 24;
+}
+
+void TestDrawText::fontHeightRule()
+{
+    QFETCH(QString, face);
+    QFETCH(int, height);
+    QImage image = BlankImage(4, 4);
+    TCanvas canvas(&image);
+    canvas.Font().SetName(face);
+    canvas.Font().SetHeight(height);
+    const int lineHeight = canvas.TextHeight(QStringLiteral("X"));
+    if (height > 0) {
+        // A cell height is the whole line: ascent plus descent.
+        QVERIFY2(std::abs(lineHeight - height) <= 1, qPrintable(QString::number(lineHeight)));
+    } else {
+        // A character height leaves out the internal leading: the line is taller.
+        QVERIFY2(lineHeight > -height, qPrintable(QString::number(lineHeight)));
+        QCOMPARE(canvas.Font().ToQFont().pixelSize(), -height);
+    }
 }
 
 QTEST_MAIN(TestDrawText)
