@@ -10,12 +10,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace platform {
 
 namespace {
-
-QColor Resolved(TColor colour) { return ToQColor(colour); }
 
 TRect Normalised(int x1, int y1, int x2, int y2)
 {
@@ -320,10 +319,10 @@ QBrush TCanvas::CurrentBrush() const
 {
     FollowBrush();
     painter_->setBackgroundMode(bkMode_ == bkOpaque ? Qt::OpaqueMode : Qt::TransparentMode);
-    painter_->setBackground(Resolved(bkColor_));
+    painter_->setBackground(ToQColor(bkColor_));
     // Hatches line up with the device grid, whatever the origin.
     painter_->setBrushOrigin(-deviceOrigin_);
-    return QBrush(Resolved(brush_.Color()), QtStyleOf(brush_.Style()));
+    return QBrush(ToQColor(brush_.Color()), QtStyleOf(brush_.Style()));
 }
 
 // ---- lines
@@ -362,10 +361,10 @@ int TCanvas::PenWidth() const { return std::max(1, pen_.Width()); }
 
 void TCanvas::StrokeThin(std::span<const TPoint> points, bool closed)
 {
-    const QRgb colour = Resolved(pen_.Color()).rgb();
+    const QRgb colour = ToQColor(pen_.Color()).rgb();
     const std::span<const int> pattern = DashPattern(pen_.Style());
     const bool opaqueGaps = BkMode() == bkOpaque;
-    const QRgb gapColour = Resolved(BkColor()).rgb();
+    const QRgb gapColour = ToQColor(BkColor()).rgb();
     TPixelPlotter plotter(*painter_, pen_.Mode());
     std::size_t dash = 0;
     int left = pattern.empty() ? 0 : pattern[0];
@@ -391,7 +390,7 @@ void TCanvas::StrokeThin(std::span<const TPoint> points, bool closed)
 
 void TCanvas::BeginWideStroke()
 {
-    QPen pen(Resolved(pen_.Color()), PenWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen pen(ToQColor(pen_.Color()), PenWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     painter_->setPen(pen);
     painter_->setBrush(Qt::NoBrush);
     painter_->setCompositionMode(CompositionOf(pen_.Mode()));
@@ -456,7 +455,7 @@ void TCanvas::DrawFigure(TRect box, const TFigure &figure)
     SplitOutline(figure_, outline_, inside_);
     FillSpans(inside_);
     if (width == 1) {
-        PaintSpans(outline_, QBrush(Resolved(pen_.Color())), pen_.Mode());
+        PaintSpans(outline_, QBrush(ToQColor(pen_.Color())), pen_.Mode());
         return;
     }
     const double offset = WideOffset(width);
@@ -478,7 +477,7 @@ void TCanvas::DrawFigure(TRect box, const TFigure &figure)
         const double cx = (box.Left + box.Right) / 2.0;
         const double cy = (box.Top + box.Bottom) / 2.0;
         const auto degrees = [cx, cy](TPoint p) {
-            return std::atan2(-(p.y() - cy), p.x() - cx) * 180.0 / 3.14159265358979323846;
+            return std::atan2(-(p.y() - cy), p.x() - cx) * 180.0 / std::numbers::pi;
         };
         const double start = degrees(figure.Start);
         double sweep = degrees(figure.End) - start;
@@ -607,7 +606,7 @@ TColor TCanvas::Pixel(int x, int y) const
     return FromQColor(QColor::fromRgb(image->pixel(device)));
 }
 
-void TCanvas::SetPixel(int x, int y, TColor colour) { painter_->fillRect(QRect(x, y, 1, 1), Resolved(colour)); }
+void TCanvas::SetPixel(int x, int y, TColor colour) { painter_->fillRect(QRect(x, y, 1, 1), ToQColor(colour)); }
 
 // ---- text
 
@@ -630,8 +629,8 @@ QSize TCanvas::TextExtent(const QString &text) const { return QSize(TextWidth(te
 void TCanvas::PaintText(int x, int y, const QString &text, const QFontMetrics &metrics)
 {
     if (BkMode() == bkOpaque)
-        painter_->fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), Resolved(BkColor()));
-    painter_->setPen(Resolved(font_.Color()));
+        painter_->fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), ToQColor(BkColor()));
+    painter_->setPen(ToQColor(font_.Color()));
     painter_->drawText(QPoint(x, y + metrics.ascent()), text);
     painter_->setPen(Qt::NoPen);
 }
@@ -693,7 +692,7 @@ int TCanvas::DrawText(const QString &text, TRect &rect, unsigned flags)
             const int to = x + metrics.horizontalAdvance(line.Text.left(index + 1));
             const int underlineY = y + metrics.ascent() + metrics.underlinePos();
             painter_->fillRect(QRect(from, underlineY, to - from, std::max(1, metrics.lineWidth())),
-                               Resolved(font_.Color()));
+                               ToQColor(font_.Color()));
         }
         y += lineHeight;
     }
@@ -739,7 +738,7 @@ QImage TCanvas::SourceImage(const QImage &source) const
         return source;
     // A monochrome source takes the text colour for black and the background colour for white.
     QImage mapped = source;
-    mapped.setColorTable({Resolved(font_.Color()).rgb(), Resolved(BkColor()).rgb()});
+    mapped.setColorTable({ToQColor(font_.Color()).rgb(), ToQColor(BkColor()).rgb()});
     return mapped;
 }
 
@@ -804,7 +803,7 @@ void TCanvas::DrawTransparent(int x, int y, const TBitmap &bitmap, TColor transp
         return;
     QImage image = SourceImage(bitmap.Image()).convertToFormat(QImage::Format_ARGB32);
     constexpr QRgb channels = 0x00FFFFFFu;
-    const QRgb key = Resolved(transparentColour).rgb() & channels;
+    const QRgb key = ToQColor(transparentColour).rgb() & channels;
     for (int row = 0; row < image.height(); ++row) {
         QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(row));
         for (int col = 0; col < image.width(); ++col)

@@ -42,7 +42,7 @@ constexpr unsigned DT_NOPREFIX = 2048;
 
 // Raster operations of block transfers (source S, destination D).
 enum TRasterOp : unsigned {
-    SRCCOPY = 0x00CC0020,   // S
+    SRCCOPY = 0x00CC0020,   // S; a source with an alpha channel (an icon) is blended
     SRCPAINT = 0x00EE0086,  // S or D
     SRCAND = 0x008800C6,    // S and D
     SRCINVERT = 0x00660046, // S xor D
@@ -54,11 +54,15 @@ enum TBkMode { bkTransparent = 1, bkOpaque = 2 };
 // What Pixel() answers outside the surface or on a surface that cannot be read.
 constexpr TColor clInvalidPixel = TColor(0xFFFFFFFFu);
 
-// Drawing in logical pixels with the pixel rules of the original platform, over a
+// Drawing in logical pixels with the pixel rules the controls are written for, over a
 // QPainter with antialiasing off. Pen, brush and font are read at every drawing call.
 //
 // - Boxes (x1, y1, x2, y2) are right/bottom exclusive. A 1-pixel outline lies just inside
-//   the box; wider pens are centred on the 1-pixel outline. Width 0 draws 1 pixel.
+//   the box; wider pens are centred on the 1-pixel outline, with round joins and ends.
+//   Width 0 draws 1 pixel. Dotted and dashed styles apply to 1-pixel lines, polylines and
+//   polygon outlines; other outlines and wide pens are solid.
+// - Figures and regions share their pixel sets: an ellipse, round rectangle or polygon
+//   covers exactly the pixels of the region built from the same numbers.
 // - With a clear pen a figure's fill covers one pixel less on the right and bottom.
 // - LineTo and Polyline leave out the end pixel of each segment.
 // - Text and hatch gaps use the background mode and colour, which follow the brush
