@@ -1,0 +1,36 @@
+#include "platform/MetafileDC.h"
+
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// Millimetres per logical unit of the fixed modes, indexed from mmLoMetric.
+constexpr double kFixedUnitMillimetres[] = {0.1, 0.01, 0.254, 0.0254, 25.4 / 1440};
+
+} // namespace
+
+QTransform TMetafileDC::PageTransform(QSizeF devicePerMillimetre) const
+{
+    double scaleX = 1;
+    double scaleY = 1;
+    if (MapMode >= mmLoMetric && MapMode <= mmTwips) {
+        const double unit = kFixedUnitMillimetres[MapMode - mmLoMetric];
+        scaleX = unit * devicePerMillimetre.width();
+        scaleY = -unit * devicePerMillimetre.height();  // these modes count y upwards
+    } else if (MapMode == mmIsotropic || MapMode == mmAnisotropic) {
+        scaleX = ViewportExt.width() / WindowExt.width();
+        scaleY = ViewportExt.height() / WindowExt.height();
+        if (MapMode == mmIsotropic) {
+            // The larger scale shrinks to the smaller one so that units stay square.
+            const double common = std::min(std::abs(scaleX), std::abs(scaleY));
+            scaleX = std::copysign(common, scaleX);
+            scaleY = std::copysign(common, scaleY);
+        }
+    }
+    return QTransform(scaleX, 0, 0, scaleY, ViewportOrg.x() - WindowOrg.x() * scaleX,
+                      ViewportOrg.y() - WindowOrg.y() * scaleY);
+}
+
+} // namespace platform

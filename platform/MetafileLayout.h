@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QRectF>
+#include <QSizeF>
+#include <vector>
+
+namespace platform {
+
+// What reading a metafile's headers finds: where its records lie, the picture's frame in
+// the device units its records draw in, and its size in pixels.
+struct TMetafileLayout {
+    struct TRecord {
+        quint32 Type = 0;
+        qsizetype Offset = 0;
+        qsizetype Size = 0;
+    };
+
+    std::vector<TRecord> Records;
+    QRectF Frame;
+    QSizeF DevicePerMillimetre;
+    int ObjectCapacity = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
+} // namespace platform
