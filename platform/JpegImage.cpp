@@ -3,6 +3,8 @@
 #include "platform/Error.h"
 #include "platform/PictureLimits.h"
 
+#include <QSysInfo>
+
 #include <csetjmp>
 #include <cstdio>
 
@@ -44,14 +46,12 @@ void LimitScans(j_common_ptr cinfo)
         Fail(cinfo, JERR_BAD_PROGRESSION);
 }
 
-void StoreRow(const JSAMPLE *in, QRgb *out, const jpeg_decompress_struct &cinfo)
+// The library writes these bytes straight into RGB32 rows, with an opaque alpha byte.
+constexpr J_COLOR_SPACE kRgb32Space = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+
+void StoreCmykRow(const JSAMPLE *in, QRgb *out, const jpeg_decompress_struct &cinfo)
 {
     const int width = int(cinfo.output_width);
-    if (cinfo.out_color_space != JCS_CMYK) {
-        for (int x = 0; x < width; ++x)
-            out[x] = qRgb(in[3 * x], in[3 * x + 1], in[3 * x + 2]);
-        return;
-    }
     // Adobe's writers store CMYK inverted, so that each value already is the ink's complement.
     const int flip = cinfo.saw_Adobe_marker ? 0 : 255;
     for (int x = 0; x < width; ++x) {
@@ -76,18 +76,21 @@ bool DecodeGuarded(jpeg_decompress_struct &cinfo, TJpegErrors &errors, jpeg_prog
     if (!FitsPictureLimit(cinfo.image_width, cinfo.image_height))
         Fail(reinterpret_cast<j_common_ptr>(&cinfo), JERR_IMAGE_TOO_BIG);
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
-    cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    cinfo.out_color_space = cmyk ? JCS_CMYK : kRgb32Space;
 
     jpeg_start_decompress(&cinfo);
     image = QImage(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB32);
     if (image.isNull())
         Fail(reinterpret_cast<j_common_ptr>(&cinfo), JERR_OUT_OF_MEMORY);
-    JSAMPARRAY row = cinfo.mem->alloc_sarray(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
-                                             cinfo.output_width * cinfo.output_components, 1);
+    JSAMPARRAY cmykRow = cmyk ? cinfo.mem->alloc_sarray(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
+                                                         cinfo.output_width * cinfo.output_components, 1)
+                              : nullptr;
     while (cinfo.output_scanline < cinfo.output_height) {
         const int y = int(cinfo.output_scanline);
-        jpeg_read_scanlines(&cinfo, row, 1);
-        StoreRow(row[0], reinterpret_cast<QRgb *>(image.scanLine(y)), cinfo);
+        JSAMPROW row = cmyk ? cmykRow[0] : image.scanLine(y);
+        jpeg_read_scanlines(&cinfo, &row, 1);
+        if (cmyk)
+            StoreCmykRow(row, reinterpret_cast<QRgb *>(image.scanLine(y)), cinfo);
     }
     // Not jpeg_finish_decompress: every row is here, and junk after the image is no error.
     return true;

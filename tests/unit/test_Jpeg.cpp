@@ -87,6 +87,8 @@ void TestJpeg::decodesFixtures()
     const QImage image = DecodeJpeg(ReadFixture(file));
     QCOMPARE(image.size(), QSize(64, 64));
     QCOMPARE(image.format(), QImage::Format_RGB32);
+    const QRgb stored = reinterpret_cast<const QRgb *>(image.constScanLine(63))[63];
+    QCOMPARE(qAlpha(stored), 255); // RGB32 rows are drawn as they are stored
     const QList<QPoint> centres{{16, 16}, {48, 16}, {16, 48}, {48, 48}};
     for (int i = 0; i < 4; ++i) {
         const QRgb actual = image.pixel(centres[i]);
