@@ -5,6 +5,7 @@
 #include "platform/Error.h"
 #include "platform/IconImage.h"
 #include "platform/JpegImage.h"
+#include "platform/Metafile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -38,10 +39,13 @@ const TFormat &FormatOf(const QString &extension)
     throw Error(QStringLiteral("Unknown picture file extension (.%1)").arg(extension));
 }
 
-// The metafile reader plugs in here: parse the records once and hand back their playback.
-TPicture::TMetafileDrawing ReadMetafile([[maybe_unused]] const QByteArray &data, [[maybe_unused]] bool enhanced)
+// The records are parsed once here and played back at every drawing. The header tells the
+// two formats apart, so either extension loads either format, as the viewers of both do.
+TPicture::TMetafileDrawing ReadMetafile(const QByteArray &data, [[maybe_unused]] bool enhanced)
 {
-    throw Error(QStringLiteral("Metafile is not valid"));
+    const TMetafile metafile = TMetafile::FromData(data);
+    return {metafile.Width(), metafile.Height(),
+            [metafile](TCanvas &canvas, const TRect &r) { metafile.StretchDraw(canvas, r); }};
 }
 
 } // namespace
