@@ -55,7 +55,7 @@ inline void PutU32(QByteArray &data, qsizetype offset, quint32 value)
 // A device-independent bitmap with a 40-byte header (or a longer one, zero-filled beyond
 // the masks). Rows are given top row first as pixel values: palette indices up to 8 bits,
 // raw 16- and 32-bit words, 0xRRGGBB for 24 bits; Pack() stores them as the format does.
-struct TDibSpec {
+struct TTestDib {
     quint32 HeaderSize = 40;
     qint32 Width = 0;
     qint32 Height = 0; // as stored: negative for top-down

@@ -10,7 +10,7 @@ using namespace platform;
 using picturetest::PutU32;
 using picturetest::ReadFixture;
 using picturetest::TBytes;
-using picturetest::TDibSpec;
+using picturetest::TTestDib;
 
 namespace {
 
@@ -39,28 +39,28 @@ QString DecodeError(const QByteArray &data)
 }
 
 // 2 x 2, 8 bits, palette red/lime/blue/white, stored at the usual places.
-TDibSpec SmallPalette()
+TTestDib SmallPalette()
 {
-    TDibSpec spec;
-    spec.Width = 2;
-    spec.Height = 2;
-    spec.UsedColours = 4;
-    spec.Palette = {kRed, kLime, kBlue, kWhite};
-    spec.Rows = {{0, 1}, {2, 3}};
-    return spec;
+    TTestDib dib;
+    dib.Width = 2;
+    dib.Height = 2;
+    dib.UsedColours = 4;
+    dib.Palette = {kRed, kLime, kBlue, kWhite};
+    dib.Rows = {{0, 1}, {2, 3}};
+    return dib;
 }
 
-TDibSpec Rle(quint16 bitCount, const QByteArray &bits, int width = 4, int height = 2)
+TTestDib Rle(quint16 bitCount, const QByteArray &bits, int width = 4, int height = 2)
 {
-    TDibSpec spec;
-    spec.Width = width;
-    spec.Height = height;
-    spec.BitCount = bitCount;
-    spec.Compression = bitCount == 8 ? 1 : 2;
-    spec.UsedColours = 4;
-    spec.Palette = {kWhite, kRed, kLime, kBlue};
-    spec.Bits = bits;
-    return spec;
+    TTestDib dib;
+    dib.Width = width;
+    dib.Height = height;
+    dib.BitCount = bitCount;
+    dib.Compression = bitCount == 8 ? 1 : 2;
+    dib.UsedColours = 4;
+    dib.Palette = {kWhite, kRed, kLime, kBlue};
+    dib.Bits = bits;
+    return dib;
 }
 
 } // namespace
@@ -107,54 +107,54 @@ void TestBmp::decodesBuiltBitmaps_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("map");
 
-    TDibSpec spec;
-    spec.Width = 3;
-    spec.Height = 2;
-    spec.BitCount = 1;
-    spec.Palette = {kBlack, kWhite};
-    spec.Rows = {{1, 0, 1}, {0, 1, 1}};
-    QTest::newRow("1 bit, padded rows") << spec.File() << QStringList{"WKW", "KWW"};
+    TTestDib dib;
+    dib.Width = 3;
+    dib.Height = 2;
+    dib.BitCount = 1;
+    dib.Palette = {kBlack, kWhite};
+    dib.Rows = {{1, 0, 1}, {0, 1, 1}};
+    QTest::newRow("1 bit, padded rows") << dib.File() << QStringList{"WKW", "KWW"};
 
-    spec.BitCount = 4;
-    spec.UsedColours = 4;
-    spec.Palette = {kBlack, kRed, kLime, kBlue};
-    spec.Rows = {{1, 2, 3}, {3, 0, 1}};
-    QTest::newRow("4 bits") << spec.File() << QStringList{"RGB", "BKR"};
+    dib.BitCount = 4;
+    dib.UsedColours = 4;
+    dib.Palette = {kBlack, kRed, kLime, kBlue};
+    dib.Rows = {{1, 2, 3}, {3, 0, 1}};
+    QTest::newRow("4 bits") << dib.File() << QStringList{"RGB", "BKR"};
 
-    spec.BitCount = 8;
-    spec.UsedColours = 2;
-    spec.Palette = {kRed, kLime};
-    spec.Rows = {{0, 1, 5}, {1, 0, 0}};
-    QTest::newRow("8 bits, index beyond a short palette is black") << spec.File() << QStringList{"RGK", "GRR"};
+    dib.BitCount = 8;
+    dib.UsedColours = 2;
+    dib.Palette = {kRed, kLime};
+    dib.Rows = {{0, 1, 5}, {1, 0, 0}};
+    QTest::newRow("8 bits, index beyond a short palette is black") << dib.File() << QStringList{"RGK", "GRR"};
 
-    spec = SmallPalette();
-    spec.Height = -2;
-    QTest::newRow("top-down") << spec.File() << QStringList{"RG", "BW"};
+    dib = SmallPalette();
+    dib.Height = -2;
+    QTest::newRow("top-down") << dib.File() << QStringList{"RG", "BW"};
 
-    spec = TDibSpec();
-    spec.Width = 3;
-    spec.Height = 2;
-    spec.BitCount = 16;
-    spec.Rows = {{0x7C00, 0x03E0, 0x001F}, {0x7FFF, 0x4210, 0x0000}};
-    QTest::newRow("16 bits, 5-5-5") << spec.File() << QStringList{"RGB", "WgK"};
+    dib = TTestDib();
+    dib.Width = 3;
+    dib.Height = 2;
+    dib.BitCount = 16;
+    dib.Rows = {{0x7C00, 0x03E0, 0x001F}, {0x7FFF, 0x4210, 0x0000}};
+    QTest::newRow("16 bits, 5-5-5") << dib.File() << QStringList{"RGB", "WgK"};
 
-    spec.Compression = 3;
-    spec.Masks = {0xF800, 0x07E0, 0x001F};
-    spec.Rows = {{0xF800, 0x07E0, 0x001F}, {0xFFFF, 0x8410, 0x0000}};
-    QTest::newRow("16 bits, 5-6-5 masks after the header") << spec.File() << QStringList{"RGB", "WqK"};
+    dib.Compression = 3;
+    dib.Masks = {0xF800, 0x07E0, 0x001F};
+    dib.Rows = {{0xF800, 0x07E0, 0x001F}, {0xFFFF, 0x8410, 0x0000}};
+    QTest::newRow("16 bits, 5-6-5 masks after the header") << dib.File() << QStringList{"RGB", "WqK"};
 
-    spec = TDibSpec();
-    spec.Width = 2;
-    spec.Height = 2;
-    spec.BitCount = 32;
-    spec.Rows = {{0x00FF0000, 0x1200FF00}, {0x000000FF, 0xFF808080}};
-    QTest::newRow("32 bits, fourth byte ignored") << spec.File() << QStringList{"RG", "Bh"};
+    dib = TTestDib();
+    dib.Width = 2;
+    dib.Height = 2;
+    dib.BitCount = 32;
+    dib.Rows = {{0x00FF0000, 0x1200FF00}, {0x000000FF, 0xFF808080}};
+    QTest::newRow("32 bits, fourth byte ignored") << dib.File() << QStringList{"RG", "Bh"};
 
-    spec.HeaderSize = 108;
-    spec.Compression = 3;
-    spec.Masks = {0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000};
-    spec.Rows = {{0x000000FF, 0x0000FF00}, {0x00FF0000, 0x00808080}};
-    QTest::newRow("32 bits, V4 header with its own masks") << spec.File() << QStringList{"RG", "Bh"};
+    dib.HeaderSize = 108;
+    dib.Compression = 3;
+    dib.Masks = {0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000};
+    dib.Rows = {{0x000000FF, 0x0000FF00}, {0x00FF0000, 0x00808080}};
+    QTest::newRow("32 bits, V4 header with its own masks") << dib.File() << QStringList{"RG", "Bh"};
 
     // Bottom row: 2 red, 1 lime, end of line; top row: delta right 1, literal blue, end of bitmap.
     QTest::newRow("RLE8: runs, delta, literal, unreached pixels palette 0")
@@ -218,23 +218,23 @@ void TestBmp::rejectsDamage_data()
     QTest::newRow("pixel offset inside the palette") << patched(10, 14 + 40 + 4, good);
     QTest::newRow("pixel offset past the end") << patched(10, 0xFFFFFFFF, good);
 
-    TDibSpec spec = SmallPalette();
-    spec.Height = -2;
-    spec.Compression = 1;
-    spec.Bits = QByteArray::fromHex("0200 0000 0201 0001");
-    QTest::newRow("RLE top-down") << spec.File();
+    TTestDib dib = SmallPalette();
+    dib.Height = -2;
+    dib.Compression = 1;
+    dib.Bits = QByteArray::fromHex("0200 0000 0201 0001");
+    QTest::newRow("RLE top-down") << dib.File();
 
-    spec = TDibSpec();
-    spec.Width = 2;
-    spec.Height = 2;
-    spec.BitCount = 16;
-    spec.Compression = 3;
-    spec.Masks = {0xF00F, 0x00F0, 0x0F00};
-    spec.Rows = {{0, 0}, {0, 0}};
-    QTest::newRow("mask with a gap") << spec.File();
-    spec.Masks = {0xF800, 0x07E0};
-    spec.Rows.clear();
-    QTest::newRow("masks cut short") << spec.File();
+    dib = TTestDib();
+    dib.Width = 2;
+    dib.Height = 2;
+    dib.BitCount = 16;
+    dib.Compression = 3;
+    dib.Masks = {0xF00F, 0x00F0, 0x0F00};
+    dib.Rows = {{0, 0}, {0, 0}};
+    QTest::newRow("mask with a gap") << dib.File();
+    dib.Masks = {0xF800, 0x07E0};
+    dib.Rows.clear();
+    QTest::newRow("masks cut short") << dib.File();
 
     QTest::newRow("RLE8 without end of bitmap") << Rle(8, QByteArray::fromHex("0401 0000 0402")).File();
     QTest::newRow("RLE8 literal past the end") << Rle(8, QByteArray::fromHex("0401 0000 0010 0102")).File();

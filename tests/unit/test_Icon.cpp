@@ -10,7 +10,7 @@ using namespace platform;
 using picturetest::PutU32;
 using picturetest::ReadFixture;
 using picturetest::TBytes;
-using picturetest::TDibSpec;
+using picturetest::TTestDib;
 
 namespace {
 
@@ -46,27 +46,27 @@ QByteArray IconFile(const QList<TEntry> &entries)
 }
 
 // Colour rows and mask rows (1 = transparent) of a bitmap icon image, top row first.
-QByteArray IconImage(TDibSpec colours, const QList<QList<quint32>> &mask)
+QByteArray IconImage(TTestDib colours, const QList<QList<quint32>> &mask)
 {
     colours.Height = 2 * int(colours.Rows.size());
-    TDibSpec maskSpec;
-    maskSpec.Width = colours.Width;
-    maskSpec.Height = int(mask.size());
-    maskSpec.BitCount = 1;
-    maskSpec.Rows = mask;
-    return colours.Dib() + maskSpec.Pack();
+    TTestDib maskDib;
+    maskDib.Width = colours.Width;
+    maskDib.Height = int(mask.size());
+    maskDib.BitCount = 1;
+    maskDib.Rows = mask;
+    return colours.Dib() + maskDib.Pack();
 }
 
 // 4 x 2, 8 bits: red lime blue white / white blue lime red; the mask clears a diagonal.
-TDibSpec EightBitColours()
+TTestDib EightBitColours()
 {
-    TDibSpec spec;
-    spec.Width = 4;
-    spec.BitCount = 8;
-    spec.UsedColours = 4;
-    spec.Palette = {kRed, kLime, kBlue, kWhite};
-    spec.Rows = {{0, 1, 2, 3}, {3, 2, 1, 0}};
-    return spec;
+    TTestDib dib;
+    dib.Width = 4;
+    dib.BitCount = 8;
+    dib.UsedColours = 4;
+    dib.Palette = {kRed, kLime, kBlue, kWhite};
+    dib.Rows = {{0, 1, 2, 3}, {3, 2, 1, 0}};
+    return dib;
 }
 const QList<QList<quint32>> kDiagonalMask{{1, 0, 0, 0}, {0, 1, 0, 0}};
 
@@ -147,23 +147,23 @@ void TestIcon::decodesMaskedBitmaps_data()
     QTest::newRow("8 bits with a mask") << EightBitIcon() << QStringList{"?GBW", "W?GR"}
                                         << QStringList{".###", "#.##"};
 
-    TDibSpec spec;
-    spec.Width = 3;
-    spec.BitCount = 24;
-    spec.Rows = {{0xFF0000, 0x00FF00, 0x0000FF}, {0xFFFFFF, 0x000000, 0xFF0000}};
+    TTestDib dib;
+    dib.Width = 3;
+    dib.BitCount = 24;
+    dib.Rows = {{0xFF0000, 0x00FF00, 0x0000FF}, {0xFFFFFF, 0x000000, 0xFF0000}};
     QTest::newRow("24 bits with a mask, padded mask rows")
-        << IconFile({{3, 2, 24, IconImage(spec, {{0, 0, 1}, {1, 0, 0}})}}) << QStringList{"RG?", "?KR"}
+        << IconFile({{3, 2, 24, IconImage(dib, {{0, 0, 1}, {1, 0, 0}})}}) << QStringList{"RG?", "?KR"}
         << QStringList{"##.", ".##"};
 
-    spec.BitCount = 32;
-    spec.Rows = {{0x00FF0000, 0x0000FF00, 0x000000FF}, {0x00FFFFFF, 0x00000000, 0x00FF0000}};
+    dib.BitCount = 32;
+    dib.Rows = {{0x00FF0000, 0x0000FF00, 0x000000FF}, {0x00FFFFFF, 0x00000000, 0x00FF0000}};
     QTest::newRow("32 bits without alpha falls back to the mask")
-        << IconFile({{3, 2, 32, IconImage(spec, {{0, 1, 0}, {0, 0, 0}})}}) << QStringList{"R?B", "WKR"}
+        << IconFile({{3, 2, 32, IconImage(dib, {{0, 1, 0}, {0, 0, 0}})}}) << QStringList{"R?B", "WKR"}
         << QStringList{"#.#", "###"};
 
-    spec.Rows = {{0xFFFF0000, 0x0000FF00, 0x800000FF}, {0xFFFFFFFF, 0xFF000000, 0xFFFF0000}};
+    dib.Rows = {{0xFFFF0000, 0x0000FF00, 0x800000FF}, {0xFFFFFFFF, 0xFF000000, 0xFFFF0000}};
     QTest::newRow("32 bits with alpha ignores the mask")
-        << IconFile({{3, 2, 32, IconImage(spec, {{1, 1, 1}, {1, 1, 1}})}}) << QStringList{"R??", "WKR"}
+        << IconFile({{3, 2, 32, IconImage(dib, {{1, 1, 1}, {1, 1, 1}})}}) << QStringList{"R??", "WKR"}
         << QStringList{"#.?", "###"};
 }
 
@@ -179,13 +179,13 @@ void TestIcon::decodesMaskedBitmaps()
 
 void TestIcon::choosesTheDeeperOfTwoEqualSizes()
 {
-    TDibSpec fourBits;
+    TTestDib fourBits;
     fourBits.Width = 2;
     fourBits.BitCount = 4;
     fourBits.UsedColours = 1;
     fourBits.Palette = {kLime};
     fourBits.Rows = {{0, 0}};
-    TDibSpec eightBits = fourBits;
+    TTestDib eightBits = fourBits;
     eightBits.BitCount = 8;
     eightBits.Palette = {kBlue};
     const QList<QList<quint32>> mask{{0, 0}};
