@@ -2,6 +2,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
+#include "platform/CanvasStateGuard.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -66,12 +67,11 @@ TPoint CentredCaptionPlace(int textWidth, int textHeight, int width, int height,
 void TextOutRotated(TBitmap &picture, int x, int y, int angle, const QString &text, const TFont &font)
 {
     TCanvas &canvas = picture.Canvas();
+    // The picture's own font comes back afterwards.
+    const TCanvasStateGuard guard(canvas);
     canvas.SetBkMode(bkTransparent);
-    TFont previous;
-    previous.Assign(canvas.Font());
     canvas.Font().Assign(RotatedFont(RotatedFontDescription(font, angle), ColorToRGB(font.Color())));
     canvas.TextOut(x, y, text);
-    canvas.Font().Assign(previous);
 }
 
 void DrawShapeCaption(TCanvas &canvas, const TShapeCaption &caption, const TFont &font, int width, int height,
