@@ -3,6 +3,7 @@
 #include "platform/Canvas.h"
 
 #include <QImage>
+#include <QPalette>
 
 namespace platform {
 
@@ -23,11 +24,14 @@ void TLabel::SetCaption(const QString &value)
     update();
 }
 
+TColor TLabel::Color() const { return parentColor_ ? FromQColor(palette().color(QPalette::Window)) : color_; }
+
 void TLabel::SetColor(TColor value)
 {
-    if (value == color_)
+    if (value == color_ && !parentColor_)
         return;
     color_ = value;
+    parentColor_ = false;
     update();
 }
 
@@ -64,7 +68,7 @@ void TLabel::AdjustSize()
 void TLabel::Paint(TCanvas &canvas)
 {
     if (!transparent_) {
-        canvas.Brush().SetColor(color_);
+        canvas.Brush().SetColor(Color());
         canvas.Brush().SetStyle(bsSolid);
         canvas.FillRect({0, 0, width(), height()});
     }

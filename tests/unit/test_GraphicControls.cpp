@@ -27,6 +27,7 @@ private slots:
     void acceleratorLetter_data();
     void acceleratorLetter();
     void labelSizesToItsText();
+    void labelTakesItsParentsColourUntilSet();
     void emptyImageDrawsNothing();
     void windowedControlsStayAboveGraphicOnes();
 };
@@ -197,6 +198,28 @@ void TestGraphicControls::labelSizesToItsText()
     const int wide = label.width();
     label.SetCaption(QStringLiteral("R"));
     QVERIFY(label.width() < wide / 5);
+}
+
+void TestGraphicControls::labelTakesItsParentsColourUntilSet()
+{
+    QWidget parent;
+    QPalette palette = parent.palette();
+    palette.setColor(QPalette::Window, ToQColor(clDefaultFace));
+    parent.setPalette(palette);
+    TLabel label(&parent);
+    label.SetAutoSize(false);
+    label.setGeometry(0, 0, 12, 12);
+    label.SetCaption(QStringLiteral("."));
+    QImage image = testsupport::BlankImage(12, 12, clNavy);
+    label.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    QCOMPARE(PixelAt(image, 11, 0), clDefaultFace);
+    label.SetColor(clSilver);
+    label.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    QCOMPARE(PixelAt(image, 11, 0), clSilver);
+    label.SetTransparent(true);
+    image.fill(ToQColor(clNavy));
+    label.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    QCOMPARE(PixelAt(image, 11, 0), clNavy);
 }
 
 void TestGraphicControls::emptyImageDrawsNothing()
