@@ -12,11 +12,10 @@ namespace {
 constexpr int glyphPoints = 6;
 constexpr int screenDpi = 96;
 constexpr int pointsPerInch = 72;
-const QString glyphFace = QStringLiteral("Marlett");
 
 void SetGlyphFont(TFont &font)
 {
-    font.SetName(glyphFace);
+    font.SetName(QStringLiteral("Marlett"));
     font.SetHeight(-MulDiv(glyphPoints, screenDpi, pointsPerInch));
 }
 
