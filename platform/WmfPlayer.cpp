@@ -185,7 +185,8 @@ TMetafileLayout TWmfPlayer::ReadLayout(const QByteArray &data)
         Invalid();
     TMetafileLayout layout;
     QRectF bounds;
-    int unitsPerInch = kTwipsPerInch;
+    // Without a placeable header the units are taken for pixels.
+    int unitsPerInch = kScreenDpi;
     qsizetype offset = 0;
     if (U32At(data, 0) == kPlaceableKey) {
         // The checksum is not checked: viewers accept files whose writers got it wrong.
@@ -195,8 +196,8 @@ TMetafileLayout TWmfPlayer::ReadLayout(const QByteArray &data)
         const double right = r.S16();
         const double bottom = r.S16();
         bounds = QRectF(QPointF(left, top), QPointF(right, bottom)).normalized();
-        if (const quint16 inch = r.U16(); inch != 0)
-            unitsPerInch = inch;
+        const quint16 inch = r.U16();
+        unitsPerInch = inch != 0 ? inch : kTwipsPerInch;
         offset = kPlaceableSize;
     }
     if (data.size() < offset + kHeaderSize)

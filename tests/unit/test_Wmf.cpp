@@ -1,0 +1,499 @@
+// 16-bit metafiles built record by record, played onto small images and checked pixel by pixel.
+#include "platform/Canvas.h"
+#include "platform/Error.h"
+#include "platform/Metafile.h"
+#include "support/Pixels.h"
+
+#include <QtEndian>
+#include <QtTest>
+
+using namespace platform;
+
+namespace {
+
+QByteArray Words(std::initializer_list<int> words)
+{
+    QByteArray bytes;
+    for (int word : words) {
+        bytes.append(char(word & 0xFF));
+        bytes.append(char((word >> 8) & 0xFF));
+    }
+    return bytes;
+}
+
+QByteArray Dword(quint32 value)
+{
+    return Words({int(value & 0xFFFF), int(value >> 16)});
+}
+
+// A colour reference as two words: red and green, then blue.
+QByteArray Colour(TColor c)
+{
+    return Words({c & 0xFFFF, (c >> 16) & 0xFF});
+}
+
+// A 24-bit bottom-up bitmap with its header, rows given top row first.
+QByteArray Dib(const QList<QList<TColor>> &rows)
+{
+    const int width = int(rows.first().size());
+    QByteArray dib = Dword(40) + Dword(width) + Dword(quint32(rows.size())) + Words({1, 24}) + Dword(0) + Dword(0)
+                     + Dword(0) + Dword(0) + Dword(0) + Dword(0);
+    for (qsizetype y = rows.size() - 1; y >= 0; --y) {
+        QByteArray row;
+        for (TColor c : rows[y])
+            row.append(char(GetBValue(c))).append(char(GetGValue(c))).append(char(GetRValue(c)));
+        while (row.size() % 4)
+            row.append('\0');
+        dib += row;
+    }
+    return dib;
+}
+
+constexpr TColor clRed = RGB(255, 0, 0);
+constexpr TColor clBlue = RGB(0, 0, 255);
+constexpr TColor clLime = RGB(0, 255, 0);
+constexpr TColor clCyan = RGB(0, 255, 255);
+
+// Record functions used below.
+enum : int {
+    fSaveDC = 0x001E,
+    fSetBkMode = 0x0102,
+    fSetRop2 = 0x0104,
+    fSetPolyFillMode = 0x0106,
+    fRestoreDC = 0x0127,
+    fSelectObject = 0x012D,
+    fSetTextAlign = 0x012E,
+    fDibCreatePatternBrush = 0x0142,
+    fDeleteObject = 0x01F0,
+    fSetBkColor = 0x0201,
+    fSetTextColor = 0x0209,
+    fSetWindowOrg = 0x020B,
+    fSetWindowExt = 0x020C,
+    fCreatePen = 0x02FA,
+    fCreateFont = 0x02FB,
+    fCreateBrush = 0x02FC,
+    fPolygon = 0x0324,
+    fExcludeClipRect = 0x0415,
+    fIntersectClipRect = 0x0416,
+    fRectangle = 0x041B,
+    fTextOut = 0x0521,
+    fDibBitBlt = 0x0940,
+    fDibStretchBlt = 0x0B41,
+    fStretchDib = 0x0F43,
+};
+
+constexpr quint32 SRCCOPY_ROP = 0x00CC0020;
+
+// A metafile under construction: records of words after a placeable header whose box
+// counts one unit a pixel at its natural size.
+class TWmfBuilder {
+public:
+    TWmfBuilder &Record(int function, const QByteArray &payload = {})
+    {
+        QByteArray p = payload;
+        if (p.size() % 2)
+            p.append('\0');
+        records_ += Dword(quint32(3 + p.size() / 2)) + Words({function}) + p;
+        return *this;
+    }
+    TWmfBuilder &Brush(int style, TColor colour, int hatch = 0)
+    {
+        return Record(fCreateBrush, Words({style}) + Colour(colour) + Words({hatch}));
+    }
+    TWmfBuilder &Pen(int style, int width, TColor colour)
+    {
+        return Record(fCreatePen, Words({style, width, 0}) + Colour(colour));
+    }
+    TWmfBuilder &NoPen() { return Pen(5, 0, clBlack); }
+    TWmfBuilder &Select(int index) { return Record(fSelectObject, Words({index})); }
+    TWmfBuilder &Rectangle(int left, int top, int right, int bottom)
+    {
+        return Record(fRectangle, Words({bottom, right, top, left}));
+    }
+    TWmfBuilder &Raw(const QByteArray &records)
+    {
+        records_ += records;
+        return *this;
+    }
+    QByteArray Records() const { return records_; }
+    // A red fill without outline in slots 0 and 1.
+    TWmfBuilder &RedFill() { return Brush(0, clRed).Select(0).NoPen().Select(1); }
+
+    QByteArray Plain() const
+    {
+        const QByteArray body = records_ + Dword(3) + Words({0});
+        return Words({1, 9, 0x300}) + Dword(quint32((18 + body.size()) / 2)) + Words({16}) + Dword(64) + Words({0})
+               + body;
+    }
+    QByteArray Build(int width, int height, int inch = 96) const
+    {
+        // The checksum stays 0, which is wrong: viewers accept such files and so must we.
+        return Dword(0x9AC6CDD7) + Words({0, 0, 0, width, height, inch}) + Dword(0) + Words({0}) + Plain();
+    }
+
+private:
+    QByteArray records_;
+};
+
+QImage Render(const QByteArray &data, int width, int height)
+{
+    const TMetafile metafile = TMetafile::FromData(data);
+    QImage image = testsupport::BlankImage(width, height);
+    TCanvas canvas(&image);
+    metafile.StretchDraw(canvas, Rect(0, 0, width, height));
+    return image;
+}
+
+QRect InkBounds(const QImage &image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (testsupport::PixelAt(image, x, y) != clWhite)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+const QMap<QChar, TColor> legend = {{u'.', clWhite}, {u'r', clRed}, {u'b', clBlue}, {u'g', clLime},
+                                    {u'y', clYellow}, {u'c', clCyan}, {u'k', clBlack}};
+
+} // namespace
+
+class TestWmf : public QObject {
+    Q_OBJECT
+private slots:
+    void sizeComesFromThePlaceableHeader_data();
+    void sizeComesFromThePlaceableHeader();
+    void plainFileTakesItsWindow();
+    void damagedHeadersAreRefused_data();
+    void damagedHeadersAreRefused();
+    void fillsMapOntoTheTarget_data();
+    void fillsMapOntoTheTarget();
+    void polyFillModeDecidesOverlaps_data();
+    void polyFillModeDecidesOverlaps();
+    void clipRectanglesLimitDrawing_data();
+    void clipRectanglesLimitDrawing();
+    void hatchGapsFollowTheBackgroundMode_data();
+    void hatchGapsFollowTheBackgroundMode();
+    void notRop2InvertsTheDestination();
+    void textFollowsItsAlignment_data();
+    void textFollowsItsAlignment();
+    void escapementTurnsText();
+    void bitmapTransfersStretchTheirSource_data();
+    void bitmapTransfersStretchTheirSource();
+    void patternBrushTilesItsBitmap();
+    void deletedSlotsAreReusedLowestFirst();
+    void unknownAndShortRecordsAreSkipped();
+};
+
+void TestWmf::sizeComesFromThePlaceableHeader_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("inch");
+    QTest::addColumn<QSize>("pixels");
+    QTest::newRow("twips") << 1440 << 720 << 1440 << QSize(96, 48);
+    QTest::newRow("0.01 mm") << 2540 << 1270 << 2540 << QSize(96, 48);
+    QTest::newRow("pixels") << 100 << 50 << 96 << QSize(100, 50);
+    QTest::newRow("no units per inch: twips") << 1440 << 1440 << 0 << QSize(96, 96);
+}
+
+void TestWmf::sizeComesFromThePlaceableHeader()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, inch);
+    QFETCH(QSize, pixels);
+    const TMetafile metafile = TMetafile::FromData(TWmfBuilder().Build(width, height, inch));
+    QVERIFY(!metafile.Enhanced());
+    QCOMPARE(QSize(metafile.Width(), metafile.Height()), pixels);
+}
+
+void TestWmf::plainFileTakesItsWindow()
+{
+    const QByteArray data = TWmfBuilder()
+                                .Record(fSetWindowOrg, Words({100, 100}))
+                                .Record(fSetWindowExt, Words({80, 100}))
+                                .RedFill()
+                                .Rectangle(150, 140, 200, 180)
+                                .Plain();
+    const TMetafile metafile = TMetafile::FromData(data);
+    QCOMPARE(QSize(metafile.Width(), metafile.Height()), QSize(100, 80));
+    const QImage image = Render(data, 10, 8);
+    TINTORA_COMPARE_MAP(image, QPoint(0, 0),
+                        QStringList({"..........", "..........", "..........", "..........", ".....rrrrr",
+                                     ".....rrrrr", ".....rrrrr", ".....rrrrr"}),
+                        legend);
+}
+
+void TestWmf::damagedHeadersAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    const QByteArray good = TWmfBuilder().Build(10, 10);
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("text") << QByteArray("not a metafile at all, only some text");
+    QTest::newRow("placeable key alone") << good.left(22);
+    QTest::newRow("header cut short") << good.left(30);
+    QByteArray wrongHeaderSize = good;
+    wrongHeaderSize[24] = 8;
+    QTest::newRow("header size not 9 words") << wrongHeaderSize;
+    QByteArray wrongType = good;
+    wrongType[22] = 3;
+    QTest::newRow("type neither memory nor disk") << wrongType;
+    QTest::newRow("empty box and no window") << TWmfBuilder().Build(0, 0);
+    QTest::newRow("plain without window") << TWmfBuilder().RedFill().Plain();
+}
+
+void TestWmf::damagedHeadersAreRefused()
+{
+    QFETCH(QByteArray, data);
+    try {
+        TMetafile::FromData(data);
+        QFAIL("accepted");
+    } catch (const Error &error) {
+        QCOMPARE(error.Message(), QStringLiteral("Metafile is not valid"));
+    }
+}
+
+void TestWmf::fillsMapOntoTheTarget_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QStringList>("map");
+    QTest::newRow("rectangle at its size") << TWmfBuilder().RedFill().Rectangle(2, 1, 8, 4).Build(10, 5) << QSize(10, 5)
+                                           << QStringList{"..........", "..rrrrrr..", "..rrrrrr..", "..rrrrrr..",
+                                                          ".........."};
+    QTest::newRow("stretched twice") << TWmfBuilder().RedFill().Rectangle(1, 1, 3, 2).Build(5, 3) << QSize(10, 6)
+                                     << QStringList{"..........", "..........", "..rrrr....", "..rrrr....",
+                                                    "..........", ".........."};
+    QTest::newRow("window fills the frame")
+        << TWmfBuilder()
+               .Record(fSetWindowOrg, Words({-50, 100}))
+               .Record(fSetWindowExt, Words({50, 100}))
+               .RedFill()
+               .Rectangle(120, -40, 180, -20)
+               .Build(10, 5)
+        << QSize(10, 5) << QStringList{"..........", "..rrrrrr..", "..rrrrrr..", "..........", ".........."};
+    QTest::newRow("polygon") << TWmfBuilder().RedFill().Record(fPolygon, Words({4, 1, 1, 6, 1, 6, 3, 1, 3})).Build(8, 4)
+                             << QSize(8, 4) << QStringList{"........", ".rrrrr..", ".rrrrr..", "........"};
+}
+
+void TestWmf::fillsMapOntoTheTarget()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QSize, size);
+    QFETCH(QStringList, map);
+    const QImage image = Render(data, size.width(), size.height());
+    TINTORA_COMPARE_MAP(image, QPoint(0, 0), map, legend);
+}
+
+void TestWmf::polyFillModeDecidesOverlaps_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<TColor>("centre");
+    QTest::newRow("alternate leaves the overlap") << 1 << clWhite;
+    QTest::newRow("winding fills it") << 2 << clRed;
+}
+
+void TestWmf::polyFillModeDecidesOverlaps()
+{
+    QFETCH(int, mode);
+    QFETCH(TColor, centre);
+    // A five-pointed star drawn in one stroke: its centre is wound twice.
+    const QByteArray data = TWmfBuilder()
+                                .RedFill()
+                                .Record(fSetPolyFillMode, Words({mode}))
+                                .Record(fPolygon, Words({5, 20, 2, 32, 38, 2, 15, 38, 15, 8, 38}))
+                                .Build(40, 40);
+    const QImage image = Render(data, 40, 40);
+    QCOMPARE(testsupport::PixelAt(image, 20, 20), centre);
+    QCOMPARE(testsupport::PixelAt(image, 20, 6), clRed);  // a point of the star
+}
+
+void TestWmf::clipRectanglesLimitDrawing_data()
+{
+    QTest::addColumn<QByteArray>("clip");
+    QTest::addColumn<QString>("row");
+    QTest::newRow("intersect") << TWmfBuilder().Record(fIntersectClipRect, Words({10, 4, 0, 0})).Records()
+                               << QStringLiteral("rrrr....");
+    QTest::newRow("exclude") << TWmfBuilder().Record(fExcludeClipRect, Words({10, 6, 0, 2})).Records()
+                             << QStringLiteral("rr....rr");
+    QTest::newRow("restored") << TWmfBuilder()
+                                     .Record(fSaveDC)
+                                     .Record(fIntersectClipRect, Words({10, 4, 0, 0}))
+                                     .Record(fRestoreDC, Words({-1}))
+                                     .Records()
+                              << QStringLiteral("rrrrrrrr");
+}
+
+void TestWmf::clipRectanglesLimitDrawing()
+{
+    QFETCH(QByteArray, clip);
+    QFETCH(QString, row);
+    const QByteArray data = TWmfBuilder().Raw(clip).RedFill().Rectangle(0, 0, 8, 2).Build(8, 2);
+    const QImage image = Render(data, 8, 2);
+    TINTORA_COMPARE_MAP(image, QPoint(0, 0), QStringList({row, row}), legend);
+}
+
+void TestWmf::hatchGapsFollowTheBackgroundMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<TColor>("gaps");
+    QTest::newRow("transparent") << 1 << clWhite;
+    QTest::newRow("opaque") << 2 << clYellow;
+}
+
+void TestWmf::hatchGapsFollowTheBackgroundMode()
+{
+    QFETCH(int, mode);
+    QFETCH(TColor, gaps);
+    constexpr int hsCross = 4;
+    const QByteArray data = TWmfBuilder()
+                                .Record(fSetBkMode, Words({mode}))
+                                .Record(fSetBkColor, Colour(clYellow))
+                                .Brush(2, clBlue, hsCross)
+                                .Select(0)
+                                .NoPen()
+                                .Select(1)
+                                .Rectangle(0, 0, 16, 16)
+                                .Build(16, 16);
+    const QImage image = Render(data, 16, 16);
+    const int lines = testsupport::CountColour(image, clBlue);
+    QVERIFY2(lines > 16 && lines < 128, qPrintable(QString::number(lines)));
+    QCOMPARE(testsupport::CountColour(image, gaps), 256 - lines);
+}
+
+void TestWmf::notRop2InvertsTheDestination()
+{
+    constexpr int r2Not = 6;
+    const QByteArray data =
+        TWmfBuilder().RedFill().Rectangle(0, 0, 4, 2).Record(fSetRop2, Words({r2Not})).Rectangle(2, 0, 6, 2).Build(6, 2);
+    const QImage image = Render(data, 6, 2);
+    TINTORA_COMPARE_MAP(image, QPoint(0, 0), QStringList({"rrcckk", "rrcckk"}), legend);
+}
+
+void TestWmf::textFollowsItsAlignment_data()
+{
+    QTest::addColumn<int>("align");
+    QTest::addColumn<bool>("leftOfPoint");
+    QTest::addColumn<bool>("rightOfPoint");
+    QTest::addColumn<bool>("abovePoint");
+    QTest::addColumn<bool>("belowPoint");
+    QTest::newRow("left top") << 0 << false << true << false << true;
+    QTest::newRow("right top") << 2 << true << false << false << true;
+    QTest::newRow("centre top") << 6 << true << true << false << true;
+    QTest::newRow("left bottom") << 8 << false << true << true << false;
+    QTest::newRow("left baseline") << 24 << false << true << true << false;
+}
+
+void TestWmf::textFollowsItsAlignment()
+{
+    QFETCH(int, align);
+    QFETCH(bool, leftOfPoint);
+    QFETCH(bool, rightOfPoint);
+    QFETCH(bool, abovePoint);
+    QFETCH(bool, belowPoint);
+    const QByteArray font = Words({-16, 0, 0, 0, 400, 0, 0}) + QByteArray("Arial").leftJustified(32, '\0');
+    const QByteArray data = TWmfBuilder()
+                                .Record(fCreateFont, font)
+                                .Select(0)
+                                .Record(fSetTextColor, Colour(clBlue))
+                                .Record(fSetBkMode, Words({1}))
+                                .Record(fSetTextAlign, Words({align}))
+                                .Record(fTextOut, Words({2}) + "HI" + Words({30, 40}))
+                                .Build(80, 60);
+    const QImage image = Render(data, 80, 60);
+    const QRect ink = InkBounds(image);
+    QVERIFY(!ink.isEmpty());
+    QCOMPARE(testsupport::CountColour(image, clBlue) > 0, true);
+    QCOMPARE(ink.left() < 39, leftOfPoint);
+    QCOMPARE(ink.right() > 41, rightOfPoint);
+    QCOMPARE(ink.top() < 29, abovePoint);
+    QCOMPARE(ink.bottom() > 31, belowPoint);
+}
+
+void TestWmf::escapementTurnsText()
+{
+    // A quarter turn counter-clockwise: the text runs upwards from its point.
+    const QByteArray font = Words({-16, 0, 900, 900, 400, 0, 0}) + QByteArray("Arial").leftJustified(32, '\0');
+    const QByteArray data = TWmfBuilder()
+                                .Record(fCreateFont, font)
+                                .Select(0)
+                                .Record(fSetBkMode, Words({1}))
+                                .Record(fSetTextAlign, Words({24}))
+                                .Record(fTextOut, Words({4}) + "HHHH" + Words({50, 20}))
+                                .Build(60, 60);
+    const QRect ink = InkBounds(Render(data, 60, 60));
+    QVERIFY(ink.height() > 2 * ink.width());
+    QVERIFY(ink.bottom() <= 51 && ink.top() < 30);
+    QVERIFY(ink.right() <= 21);
+}
+
+void TestWmf::bitmapTransfersStretchTheirSource_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    const QByteArray dib = Dib({{clRed, clLime}, {clBlue, clYellow}});
+    QTest::newRow("stretch dib") << TWmfBuilder()
+                                        .Record(fStretchDib, Dword(SRCCOPY_ROP) + Words({0, 2, 2, 0, 0, 4, 4, 0, 0}) + dib)
+                                        .Build(4, 4);
+    QTest::newRow("dib stretch blt") << TWmfBuilder()
+                                            .Record(fDibStretchBlt, Dword(SRCCOPY_ROP) + Words({2, 2, 0, 0, 4, 4, 0, 0}) + dib)
+                                            .Build(4, 4);
+    QTest::newRow("dib bit blt, stretched by the frame")
+        << TWmfBuilder().Record(fDibBitBlt, Dword(SRCCOPY_ROP) + Words({0, 0, 2, 2, 0, 0}) + dib).Build(2, 2);
+}
+
+void TestWmf::bitmapTransfersStretchTheirSource()
+{
+    QFETCH(QByteArray, data);
+    const QImage image = Render(data, 4, 4);
+    TINTORA_COMPARE_MAP(image, QPoint(0, 0), QStringList({"rrgg", "rrgg", "bbyy", "bbyy"}), legend);
+}
+
+void TestWmf::patternBrushTilesItsBitmap()
+{
+    const QByteArray dib = Dib({{clBlue, clWhite}, {clWhite, clBlue}});
+    constexpr int bsDibPattern = 5;
+    const QByteArray data = TWmfBuilder()
+                                .Record(fDibCreatePatternBrush, Words({bsDibPattern, 0}) + dib)
+                                .Select(0)
+                                .NoPen()
+                                .Select(1)
+                                .Rectangle(0, 0, 4, 2)
+                                .Build(4, 2);
+    const QImage image = Render(data, 4, 2);
+    TINTORA_COMPARE_MAP(image, QPoint(0, 0), QStringList({"b.b.", ".b.b"}), legend);
+}
+
+void TestWmf::deletedSlotsAreReusedLowestFirst()
+{
+    // Slots: 0 red brush, 1 null pen, 2 blue brush; deleting 0 lets the lime brush take it.
+    const QByteArray data = TWmfBuilder()
+                                .Brush(0, clRed)
+                                .NoPen()
+                                .Select(1)
+                                .Brush(0, clBlue)
+                                .Record(fDeleteObject, Words({0}))
+                                .Brush(0, clLime)
+                                .Select(0)
+                                .Rectangle(0, 0, 2, 1)
+                                .Select(2)
+                                .Rectangle(2, 0, 4, 1)
+                                .Build(4, 1);
+    TINTORA_COMPARE_MAP(Render(data, 4, 1), QPoint(0, 0), QStringList({"ggbb"}), legend);
+}
+
+void TestWmf::unknownAndShortRecordsAreSkipped()
+{
+    const QByteArray data = TWmfBuilder()
+                                .RedFill()
+                                .Record(0x0999, Words({1, 2, 3}))
+                                .Record(fPolygon, Words({200, 1, 1}))  // claims more points than it holds
+                                .Record(fRectangle, Words({1}))         // too short for its box
+                                .Rectangle(1, 0, 3, 1)
+                                .Build(4, 1);
+    TINTORA_COMPARE_MAP(Render(data, 4, 1), QPoint(0, 0), QStringList({".rr."}), legend);
+}
+
+QTEST_MAIN(TestWmf)
+#include "test_Wmf.moc"
