@@ -1,0 +1,417 @@
+// Enhanced metafiles built record by record, played onto small images and checked pixel
+// by pixel. The reference device has 10 pixels to the millimetre and the frame is given in
+// 0.01 mm, so that one logical unit is one pixel at the picture's own size.
+#include "platform/Canvas.h"
+#include "platform/Error.h"
+#include "platform/Metafile.h"
+#include "support/Pixels.h"
+
+#include <QtTest>
+#include <cstring>
+
+using namespace platform;
+
+namespace {
+
+QByteArray Ints(std::initializer_list<qint64> values)
+{
+    QByteArray bytes;
+    for (qint64 v : values)
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.append(char((quint64(v) >> shift) & 0xFF));
+    return bytes;
+}
+
+QByteArray Shorts(std::initializer_list<int> values)
+{
+    QByteArray bytes;
+    for (int v : values)
+        bytes.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF));
+    return bytes;
+}
+
+QByteArray Floats(std::initializer_list<float> values)
+{
+    QByteArray bytes;
+    for (float v : values) {
+        quint32 bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        bytes += Ints({bits});
+    }
+    return bytes;
+}
+
+QByteArray Colour(TColor c)
+{
+    return Ints({c});
+}
+
+QByteArray Bounds()
+{
+    return Ints({0, 0, 0, 0});
+}
+
+// A 24-bit bottom-up bitmap header and its rows, top row given first.
+QPair<QByteArray, QByteArray> Dib(const QList<QList<TColor>> &rows)
+{
+    const qint64 width = rows.first().size();
+    const QByteArray header = Ints({40, width, rows.size()}) + Shorts({1, 24}) + Ints({0, 0, 0, 0, 0, 0});
+    QByteArray bits;
+    for (qsizetype y = rows.size() - 1; y >= 0; --y) {
+        QByteArray row;
+        for (TColor c : rows[y])
+            row.append(char(GetBValue(c))).append(char(GetGValue(c))).append(char(GetRValue(c)));
+        while (row.size() % 4)
+            row.append('\0');
+        bits += row;
+    }
+    return {header, bits};
+}
+
+constexpr TColor clRed = RGB(255, 0, 0);
+constexpr TColor clBlue = RGB(0, 0, 255);
+constexpr TColor clLime = RGB(0, 255, 0);
+
+enum : int {
+    rMoveTo = 27,
+    rSetWindowExt = 9,
+    rSetViewportExt = 11,
+    rSetMapMode = 17,
+    rSetBkMode = 18,
+    rSetTextAlign = 22,
+    rSetTextColor = 24,
+    rIntersectClipRect = 30,
+    rSaveDC = 33,
+    rRestoreDC = 34,
+    rSetWorldTransform = 35,
+    rModifyWorldTransform = 36,
+    rSelectObject = 37,
+    rCreateBrush = 39,
+    rDeleteObject = 40,
+    rRectangle = 43,
+    rLineTo = 54,
+    rBeginPath = 59,
+    rEndPath = 60,
+    rCloseFigure = 61,
+    rFillPath = 62,
+    rSelectClipPath = 67,
+    rComment = 70,
+    rExtSelectClipRgn = 75,
+    rBitBlt = 76,
+    rStretchDiBits = 81,
+    rCreateFont = 82,
+    rExtTextOutW = 84,
+    rPolygon16 = 86,
+    rPolyPolygon16 = 91,
+    rExtCreatePen = 95,
+};
+
+constexpr qint64 kStock = 0x80000000;
+constexpr qint64 kBlackBrush = kStock | 4;
+constexpr qint64 kNullPen = kStock | 8;
+constexpr qint64 kPatCopy = 0x00F00021;
+constexpr qint64 kSrcCopy = 0x00CC0020;
+
+class TEmfBuilder {
+public:
+    TEmfBuilder &Record(int type, const QByteArray &payload = {})
+    {
+        QByteArray p = payload;
+        while (p.size() % 4)
+            p.append('\0');
+        records_ += Ints({type, 8 + p.size()}) + p;
+        ++count_;
+        return *this;
+    }
+    TEmfBuilder &Raw(const QByteArray &records)
+    {
+        records_ += records;
+        return *this;
+    }
+    QByteArray Records() const { return records_; }
+    TEmfBuilder &Select(qint64 index) { return Record(rSelectObject, Ints({index})); }
+    TEmfBuilder &Rectangle(int left, int top, int right, int bottom)
+    {
+        return Record(rRectangle, Ints({left, top, right, bottom}));
+    }
+    // A red brush in slot 1 and no pen.
+    TEmfBuilder &RedFill()
+    {
+        return Record(rCreateBrush, Ints({1, 0}) + Colour(clRed) + Ints({0})).Select(1).Select(kNullPen);
+    }
+
+    // frame in 0.01 mm; device in pixels and millimetres.
+    QByteArray Build(QRect frame, QSize device = QSize(1000, 1000), QSize millimetres = QSize(100, 100)) const
+    {
+        const QByteArray end = Ints({14, 20, 0, 16, 20});
+        const qint64 total = 88 + records_.size() + end.size();
+        return Ints({1, 88, 0, 0, 0, 0, frame.left(), frame.top(), frame.right(), frame.bottom(), 0x464D4520,
+                     0x10000, total, count_ + 2})
+               + Shorts({8, 0}) + Ints({0, 0, 0, device.width(), device.height(), millimetres.width(),
+                                         millimetres.height()})
+               + records_ + end;
+    }
+    // A picture of width x height pixels at its own size.
+    QByteArray Build(int width, int height) const { return Build(QRect(QPoint(0, 0), QPoint(width * 10, height * 10))); }
+
+private:
+    QByteArray records_;
+    qint64 count_ = 0;
+};
+
+QImage Render(const QByteArray &data, int width, int height)
+{
+    const TMetafile metafile = TMetafile::FromData(data);
+    QImage image = testsupport::BlankImage(width, height);
+    TCanvas canvas(&image);
+    metafile.StretchDraw(canvas, Rect(0, 0, width, height));
+    return image;
+}
+
+const QMap<QChar, TColor> legend = {{u'.', clWhite}, {u'r', clRed}, {u'b', clBlue}, {u'g', clLime},
+                                    {u'y', clYellow}, {u'k', clBlack}};
+
+QByteArray ClipRegion(const QList<QRect> &rects, int mode)
+{
+    QByteArray data = Ints({32, 1, rects.size(), 16 * rects.size(), 0, 0, 0, 0});
+    for (const QRect &r : rects)
+        data += Ints({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+    return Ints({data.size(), mode}) + data;
+}
+
+} // namespace
+
+class TestEmf : public QObject {
+    Q_OBJECT
+private slots:
+    void sizeComesFromTheFrame_data();
+    void sizeComesFromTheFrame();
+    void damagedHeadersAreRefused_data();
+    void damagedHeadersAreRefused();
+    void recordsDrawWhereTheyShould_data();
+    void recordsDrawWhereTheyShould();
+    void textAdvancesPlaceEachCharacter();
+    void geometricPenWidthScalesWithThePicture();
+};
+
+void TestEmf::sizeComesFromTheFrame_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QSize>("device");
+    QTest::addColumn<QSize>("millimetres");
+    QTest::addColumn<QSize>("pixels");
+    QTest::newRow("10 pixels a millimetre") << QRect(QPoint(0, 0), QPoint(1000, 500)) << QSize(1000, 1000)
+                                            << QSize(100, 100) << QSize(100, 50);
+    QTest::newRow("a screen of 1024 x 768 on 320 x 240 mm")
+        << QRect(QPoint(500, 500), QPoint(3040, 1770)) << QSize(1024, 768) << QSize(320, 240) << QSize(81, 41);
+}
+
+void TestEmf::sizeComesFromTheFrame()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QSize, device);
+    QFETCH(QSize, millimetres);
+    QFETCH(QSize, pixels);
+    const TMetafile metafile = TMetafile::FromData(TEmfBuilder().Build(frame, device, millimetres));
+    QVERIFY(metafile.Enhanced());
+    QCOMPARE(QSize(metafile.Width(), metafile.Height()), pixels);
+}
+
+void TestEmf::damagedHeadersAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    const QByteArray good = TEmfBuilder().Build(10, 10);
+    QTest::newRow("cut inside the header") << good.left(60);
+    QByteArray signature = good;
+    signature[41] = 'X';
+    QTest::newRow("wrong signature") << signature;
+    QByteArray small = good;
+    small[4] = 40;
+    QTest::newRow("header size too small") << small;
+    QByteArray large = good;
+    large[6] = 1;
+    QTest::newRow("header larger than the file") << large;
+    QTest::newRow("no reference device") << TEmfBuilder().Build(QRect(0, 0, 100, 100), QSize(0, 768));
+    QTest::newRow("no millimetres") << TEmfBuilder().Build(QRect(0, 0, 100, 100), QSize(1024, 768), QSize(320, 0));
+    QTest::newRow("empty frame") << TEmfBuilder().Build(QRect(QPoint(50, 50), QPoint(50, 90)));
+}
+
+void TestEmf::damagedHeadersAreRefused()
+{
+    QFETCH(QByteArray, data);
+    try {
+        TMetafile::FromData(data);
+        QFAIL("accepted");
+    } catch (const Error &error) {
+        QCOMPARE(error.Message(), QStringLiteral("Metafile is not valid"));
+    }
+}
+
+void TestEmf::recordsDrawWhereTheyShould_data()
+{
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<QString>("top");
+    QTest::addColumn<QString>("bottom");
+
+    const auto fill = [](const TEmfBuilder &b) { return TEmfBuilder(b).Rectangle(0, 0, 8, 2).Records(); };
+    QTest::newRow("rectangle") << TEmfBuilder().RedFill().Rectangle(2, 0, 6, 1).Records() << "..rrrr.."
+                               << "........";
+    QTest::newRow("stock brush") << TEmfBuilder().Select(kBlackBrush).Select(kNullPen).Rectangle(1, 1, 3, 2).Records()
+                                 << "........" << ".kk.....";
+    QTest::newRow("world transform")
+        << TEmfBuilder().Record(rSetWorldTransform, Floats({2, 0, 0, 2, 1, 0})).RedFill().Rectangle(0, 0, 2, 1).Records()
+        << ".rrrr..." << ".rrrr...";
+    QTest::newRow("world transform, left multiplied")
+        << TEmfBuilder()
+               .Record(rSetWorldTransform, Floats({2, 0, 0, 2, 0, 0}))
+               .Record(rModifyWorldTransform, Floats({1, 0, 0, 1, 1, 0}) + Ints({2}))
+               .RedFill()
+               .Rectangle(0, 0, 1, 1)
+               .Records()
+        << "..rr...." << "..rr....";
+    QTest::newRow("anisotropic mapping")
+        << TEmfBuilder()
+               .Record(rSetMapMode, Ints({8}))
+               .Record(rSetWindowExt, Ints({10, 10}))
+               .Record(rSetViewportExt, Ints({5, 5}))
+               .RedFill()
+               .Rectangle(4, 0, 12, 4)
+               .Records()
+        << "..rrrr.." << "..rrrr..";
+    QTest::newRow("0.1 mm counts upwards")
+        << TEmfBuilder().Record(rSetMapMode, Ints({2})).RedFill().Rectangle(3, -1, 5, -2).Records() << "........"
+        << "...rr...";
+    QTest::newRow("filled path") << TEmfBuilder()
+                                        .RedFill()
+                                        .Record(rBeginPath)
+                                        .Record(rMoveTo, Ints({1, 0}))
+                                        .Record(rLineTo, Ints({5, 0}))
+                                        .Record(rLineTo, Ints({5, 2}))
+                                        .Record(rLineTo, Ints({1, 2}))
+                                        .Record(rCloseFigure)
+                                        .Record(rEndPath)
+                                        .Record(rFillPath, Bounds())
+                                        .Records()
+                                 << ".rrrr..." << ".rrrr...";
+    QTest::newRow("clip path") << fill(TEmfBuilder()
+                                           .Record(rBeginPath)
+                                           .Rectangle(0, 0, 3, 2)
+                                           .Record(rEndPath)
+                                           .Record(rSelectClipPath, Ints({5}))
+                                           .RedFill())
+                               << "rrr....." << "rrr.....";
+    QTest::newRow("clip region") << fill(TEmfBuilder().Record(rExtSelectClipRgn, ClipRegion({QRect(4, 0, 4, 2)}, 5)).RedFill())
+                                 << "....rrrr" << "....rrrr";
+    QTest::newRow("clip regions combined")
+        << fill(TEmfBuilder()
+                    .Record(rExtSelectClipRgn, ClipRegion({QRect(0, 0, 6, 2)}, 5))
+                    .Record(rExtSelectClipRgn, ClipRegion({QRect(2, 0, 2, 1)}, 4))
+                    .RedFill())
+        << "rr..rr.." << "rrrrrr..";
+    QTest::newRow("clip region removed")
+        << fill(TEmfBuilder()
+                    .Record(rExtSelectClipRgn, ClipRegion({QRect(4, 0, 4, 2)}, 5))
+                    .Record(rExtSelectClipRgn, Ints({0, 5}))
+                    .RedFill())
+        << "rrrrrrrr" << "rrrrrrrr";
+    QTest::newRow("clip restored") << fill(TEmfBuilder()
+                                               .Record(rSaveDC)
+                                               .Record(rIntersectClipRect, Ints({0, 0, 2, 2}))
+                                               .Record(rRestoreDC, Ints({-1}))
+                                               .RedFill())
+                                   << "rrrrrrrr" << "rrrrrrrr";
+    QTest::newRow("16-bit polygon") << TEmfBuilder().RedFill().Record(rPolygon16, Bounds() + Ints({4}) + Shorts({1, 0, 3, 0, 3, 2, 1, 2})).Records()
+                                    << ".rr....." << ".rr.....";
+    QTest::newRow("16-bit polygons with a hole")
+        << TEmfBuilder()
+               .RedFill()
+               .Record(rPolyPolygon16, Bounds() + Ints({2, 8, 4, 4}) + Shorts({0, 0, 6, 0, 6, 2, 0, 2, 2, 0, 4, 0, 4, 1, 2, 1}))
+               .Records()
+        << "rr..rr.." << "rrrrrr..";
+    QTest::newRow("brush transfer")
+        << TEmfBuilder()
+               .RedFill()
+               .Record(rBitBlt, Bounds() + Ints({2, 0, 3, 2, kPatCopy, 0, 0}) + Floats({1, 0, 0, 1, 0, 0}) + Ints({0, 0, 0, 0, 0, 0}))
+               .Records()
+        << "..rrr..." << "..rrr...";
+    const auto [info, bits] = Dib({{clRed, clLime}, {clBlue, clYellow}});
+    QTest::newRow("stretched bitmap")
+        << TEmfBuilder()
+               .Record(rStretchDiBits, Bounds() + Ints({2, 0, 0, 0, 2, 2, 80, info.size(), 80 + info.size(), bits.size(), 0,
+                                                        kSrcCopy, 4, 2})
+                                           + info + bits)
+               .Records()
+        << "..rrgg.." << "..bbyy..";
+    QTest::newRow("comments are skipped")
+        << TEmfBuilder().Record(rComment, Ints({8}) + QByteArray("EMF+\x01\x40\x00\x00", 8)).RedFill().Rectangle(0, 1, 2, 2).Records()
+        << "........" << "rr......";
+    QTest::newRow("slot reused after deletion")
+        << TEmfBuilder()
+               .RedFill()
+               .Record(rDeleteObject, Ints({1}))
+               .Record(rCreateBrush, Ints({1, 0}) + Colour(clBlue) + Ints({0}))
+               .Select(1)
+               .Rectangle(0, 0, 2, 1)
+               .Records()
+        << "bb......" << "........";
+    QTest::newRow("unknown and short records")
+        << TEmfBuilder().RedFill().Record(200, Ints({1, 2})).Record(rRectangle, Ints({1})).Rectangle(6, 1, 8, 2).Records()
+        << "........" << "......rr";
+}
+
+void TestEmf::recordsDrawWhereTheyShould()
+{
+    QFETCH(QByteArray, records);
+    QFETCH(QString, top);
+    QFETCH(QString, bottom);
+    const QImage image = Render(TEmfBuilder().Raw(records).Build(8, 2), 8, 2);
+    TINTORA_COMPARE_MAP(image, QPoint(0, 0), QStringList({top, bottom}), legend);
+}
+
+void TestEmf::textAdvancesPlaceEachCharacter()
+{
+    QByteArray face = QByteArray("A\0r\0i\0a\0l\0", 10).leftJustified(64, '\0');
+    const QByteArray font = Ints({1, -14, 0, 0, 0, 400, 0, 0}) + face;
+    // Without a rectangle the string lies at 60 and the advances at 64.
+    constexpr int kNoRect = 0x100;
+    const QByteArray text = Bounds() + Ints({1}) + Floats({1, 1}) + Ints({10, 30, 2, 60, kNoRect, 64})
+                            + Shorts({'I', 'I'}) + Ints({30, 30});
+    const QByteArray data = TEmfBuilder()
+                                .Record(rCreateFont, font)
+                                .Select(1)
+                                .Record(rSetTextColor, Colour(clBlue))
+                                .Record(rSetBkMode, Ints({1}))
+                                .Record(rSetTextAlign, Ints({24}))
+                                .Record(rExtTextOutW, text)
+                                .Build(60, 40);
+    const QImage image = Render(data, 60, 40);
+    // Ink in two narrow columns, 30 pixels apart.
+    QList<int> columns;
+    for (int x = 0; x < image.width(); ++x)
+        if (testsupport::CountColour(image, clBlue, QRect(x, 0, 1, 40)) > 0)
+            columns.append(x);
+    QVERIFY(!columns.isEmpty());
+    QVERIFY2(columns.first() >= 10 && columns.first() < 15, qPrintable(QString::number(columns.first())));
+    QVERIFY2(columns.last() >= 40 && columns.last() < 45, qPrintable(QString::number(columns.last())));
+    QCOMPARE(testsupport::CountColour(image, clBlue, QRect(20, 0, 15, 40)), 0);
+}
+
+void TestEmf::geometricPenWidthScalesWithThePicture()
+{
+    constexpr qint64 kGeometric = 0x00010000;
+    const QByteArray data = TEmfBuilder()
+                                .Record(rExtCreatePen, Ints({1, 0, 0, 0, 0, kGeometric | 0x200, 2, 0}) + Colour(clBlue)
+                                                           + Ints({0, 0}))
+                                .Select(1)
+                                .Record(rMoveTo, Ints({0, 5}))
+                                .Record(rLineTo, Ints({10, 5}))
+                                .Build(10, 10);
+    // Drawn three times its size, the two-unit pen is six pixels wide.
+    const QImage image = Render(data, 30, 30);
+    QCOMPARE(testsupport::CountColour(image, clBlue, QRect(15, 0, 1, 30)), 6);
+    QCOMPARE(testsupport::PixelAt(image, 15, 12), clBlue);
+    QCOMPARE(testsupport::PixelAt(image, 15, 17), clBlue);
+}
+
+QTEST_MAIN(TestEmf)
+#include "test_Emf.moc"
