@@ -325,9 +325,6 @@ void TColorButton::PaintCaption(TCanvas &canvas)
     if (caption_.isEmpty())
         return;
     canvas.Brush().SetStyle(bsClear);
-    // The canvas leaves its painter's background mode as the last solid fill set it, which
-    // would box every pass of the text in that fill's colour.
-    canvas.Painter().setBackgroundMode(Qt::TransparentMode);
     TFont &font = canvas.Font();
     const auto drawIn = [&](TColor colour, int dx, int dy) {
         font.SetColor(colour);

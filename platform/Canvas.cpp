@@ -630,6 +630,9 @@ void TCanvas::PaintText(int x, int y, const QString &text, const QFontMetrics &m
 {
     if (BkMode() == bkOpaque)
         painter_->fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), ToQColor(BkColor()));
+    // The background box, if any, is filled above; the painter's own would follow the last
+    // hatched fill instead.
+    painter_->setBackgroundMode(Qt::TransparentMode);
     painter_->setPen(ToQColor(font_.Color()));
     painter_->drawText(QPoint(x, y + metrics.ascent()), text);
     painter_->setPen(Qt::NoPen);

@@ -38,6 +38,7 @@ QRect InkBounds(const QImage &image, TColor background = clWhite)
 class TestCanvas : public QObject {
     Q_OBJECT
 private slots:
+    void textWithAClearBrushHasNoBackgroundAfterAFill();
     void fillRect_data();
     void fillRect();
     void lineLeavesOutEndPixel_data();
@@ -485,6 +486,27 @@ void TestCanvas::stateGuardRestores()
     QVERIFY(canvas.ClipRgn() && *canvas.ClipRgn() == clip);
     canvas.FillRect(Rect(0, 0, 10, 10));
     QCOMPARE(CountColour(image, blue), 25);
+}
+
+// Solid fills followed by text with a clear brush: only the glyphs may change pixels.
+void TestCanvas::textWithAClearBrushHasNoBackgroundAfterAFill()
+{
+    QImage image = testsupport::BlankImage(60, 30, clWhite);
+    {
+        TCanvas canvas(&image);
+        canvas.Brush().SetColor(clNavy);
+        canvas.FillRect(Rect(0, 0, 60, 30));
+        canvas.Brush().SetColor(clMaroon);
+        canvas.FillRect(Rect(0, 29, 1, 30));
+        canvas.Brush().SetStyle(bsClear);
+        canvas.Font().SetColor(clYellow);
+        canvas.Font().SetHeight(-16);
+        canvas.TextOut(4, 4, QStringLiteral("ii"));
+    }
+    const int navy = testsupport::CountColour(image, clNavy);
+    const int yellow = testsupport::CountColour(image, clYellow);
+    QVERIFY(yellow > 0);
+    QCOMPARE(navy + yellow, 60 * 30 - 1);
 }
 
 QTEST_MAIN(TestCanvas)
