@@ -1,11 +1,192 @@
 #pragma once
 
-#include <QWidget>
+#include "platform/Color.h"
+#include "platform/ErrorBox.h"
+#include "platform/Events.h"
+#include "platform/Random.h"
+#include "platform/ScrollBar.h"
 
-// The main window of the workbench.
+#include <QWidget>
+#include <cstdint>
+
+class QCheckBox;
+class QMenu;
+class QPushButton;
+class TAdjustor;
+class TColorButton;
+class TGradLabel;
+class TjvShape;
+class TktMultiBevel;
+
+namespace platform {
+class TComboBox;
+class TEdit;
+class TImage;
+class TLabel;
+class TRadioButton;
+class TFont;
+class TScrollingCredits;
+class TShape;
+class TSpeedButton;
+class TTimer;
+class TWaveList;
+} // namespace platform
+
+// The colour workbench: one fixed window whose handlers carry the whole behaviour. The
+// handlers change controls only through their properties.
 class TLister : public QWidget {
     Q_OBJECT
 public:
     explicit TLister(QWidget *parent = nullptr);
     ~TLister() override;
+
+    // Controls, in the order of the layout (which is also the stacking order of the
+    // non-windowed ones).
+    platform::TShape *bottom = nullptr;
+    TjvShape *shaper = nullptr;
+    platform::TImage *Image1 = nullptr;
+    TktMultiBevel *recbevel = nullptr;
+    TktMultiBevel *katie = nullptr;
+    platform::TShape *show = nullptr;
+    platform::TLabel *Label4 = nullptr;
+    platform::TLabel *Label5 = nullptr;
+    platform::TLabel *Label6 = nullptr;
+    platform::TLabel *Label7 = nullptr;
+    platform::TSpeedButton *Deleter = nullptr;
+    platform::TSpeedButton *Helplott = nullptr;
+    platform::TShape *Shape1 = nullptr;
+    platform::TLabel *shower = nullptr;
+    platform::TSpeedButton *engine = nullptr;
+    platform::TSpeedButton *Closeme = nullptr;
+    platform::TLabel *randshow = nullptr;
+    TGradLabel *huevane = nullptr;
+    platform::TScrollingCredits *helper = nullptr;
+    platform::TScrollBar *First = nullptr;
+    platform::TScrollBar *Second = nullptr;
+    platform::TScrollBar *Third = nullptr;
+    platform::TEdit *Edit1 = nullptr;
+    platform::TEdit *Edit3 = nullptr;
+    platform::TEdit *Edit2 = nullptr;
+    QPushButton *Button3 = nullptr;
+    TColorButton *addrgb = nullptr;
+    TColorButton *Textcol = nullptr;
+    TColorButton *toggler = nullptr;
+    platform::TComboBox *showme = nullptr;
+    QCheckBox *check = nullptr;
+    TAdjustor *udder = nullptr;
+    platform::TRadioButton *F1 = nullptr;
+    platform::TRadioButton *F2 = nullptr;
+    platform::TRadioButton *graf = nullptr;
+    QCheckBox *Sound = nullptr;
+    platform::TComboBox *listcols = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    platform::TTimer *Timer1 = nullptr;
+    platform::TWaveList *mywave = nullptr;
+
+    // The window's own colour (its face).
+    platform::TColor Color() const { return color_; }
+    void SetColor(platform::TColor value);
+
+    // ---- start-up and shut-down
+    void FormCreate(QObject *sender);
+    void FormDestroy(QObject *sender);
+    void FormResize(QObject *sender);
+    void ClosemeClick(QObject *sender);
+    void Button3Click(QObject *sender);
+    void Close1Click(QObject *sender);
+
+    // ---- colour channels
+    void FirstChange(QObject *sender);
+    void FirstScroll(QObject *sender, platform::TScrollCode code, int &position);
+    void FirstExit(QObject *sender);
+    void Edit1Change(QObject *sender);
+    void Edit2Change(QObject *sender);
+    void Edit3Change(QObject *sender);
+    void Edit1Exit(QObject *sender);
+    void Edit2Exit(QObject *sender);
+    void Edit3Exit(QObject *sender);
+    void PadChannelBoxes();
+
+    // ---- stored colours and labels
+    void addrgbClick(QObject *sender);
+    void showmeClick(QObject *sender);
+    void showmeKeyDown(QObject *sender, int &key, platform::TShiftState shift);
+    void DeleterClick(QObject *sender);
+    void listcolsClick(QObject *sender);
+    void listcolsDblClick(QObject *sender);
+    void listcolsKeyDown(QObject *sender, int &key, platform::TShiftState shift);
+    void listcolsKeyPress(QObject *sender, QChar &key);
+
+    // ---- preview targets
+    void F1Click(QObject *sender);
+    void F2Click(QObject *sender);
+    void grafClick(QObject *sender);
+    void togglerClick(QObject *sender);
+
+    // ---- random colour engine
+    void engineClick(QObject *sender);
+    void Timer1Timer(QObject *sender);
+    void udderAdjust(QObject *sender, int position);
+
+    // ---- help, sounds and keys
+    void FormKeyDown(QObject *sender, int &key, platform::TShiftState shift);
+    void HelplottClick(QObject *sender);
+    void Help1Click(QObject *sender);
+    void PlaySoundCue(int index);
+    void ToggleHelp();
+
+    platform::TRandom &Random() { return random_; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    platform::TShape *MakePanel(int left, int top, int width, int height);
+    platform::TLabel *MakeLabel(const QString &caption, QRect place, const platform::TFont &font);
+    platform::TSpeedButton *MakeSpeedButton(const QString &caption, QRect place, const QString &hint);
+    platform::TScrollBar *MakeChannelBar(int top);
+    platform::TEdit *MakeChannelBox(int top);
+    TColorButton *MakeColorButton(const QString &caption, QRect place, const QString &hint);
+    platform::TComboBox *MakeList(QRect place, const QString &text, const QString &hint);
+    platform::TRadioButton *MakeRadioButton(const QString &caption, QRect place, const QString &hint);
+
+    // Binds a handler to an event through the error box wrapper.
+    template <typename... Args>
+    auto Handler(void (TLister::*method)(Args...))
+    {
+        return platform::Guarded([this, method](Args... args) { (this->*method)(std::forward<Args>(args)...); });
+    }
+
+    void BuildLayout();
+    void BindEvents();
+    void ReadStoredEntry();
+    void SetBarFromBox(platform::TEdit *box, platform::TScrollBar *bar);
+    void WriteBoxesFromBars();
+    void SetRadioButtonColours(platform::TColor colour);
+    platform::TColor MixedColour() const;
+    QString IntervalCaption() const;
+    // Runs the open-picture dialog; the chosen file, or nothing when cancelled.
+    QString ChoosePictureFile();
+
+    // Private fields of the window.
+    std::int32_t engineClicks = 0;
+    std::int32_t recallRed = 0;
+    std::int32_t recallGreen = 0;
+    std::int32_t recallBlue = 0;
+    QString recallRedText;
+    QString recallGreenText;
+    QString recallBlueText;
+    QString exeFolder;
+
+    platform::TColor color_ = platform::clSilver;
+    platform::TRandom random_;
+    bool destroyed_ = false;
+    bool centred_ = false;
+    // A list is written at close only when its file was read at start or did not exist, so
+    // that a file that could not be read is never replaced by a list that never held it.
+    bool storedColoursMayBeWritten_ = false;
+    bool labelsMayBeWritten_ = false;
 };

@@ -1,13 +1,24 @@
 #include "app/Lister.h"
 #include "platform/ErrorBox.h"
+#include "platform/QuitSignals.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    Q_INIT_RESOURCE(assets);
     platform::SetApplicationTitle(QStringLiteral("Tintora"));
-    TLister lister;
-    lister.show();
-    return application.exec();
+    platform::TQuitSignals quitSignals;
+    int result = 0;
+    {
+        TLister Lister;
+        // A termination request or the end of the desktop session closes the window as
+        // the close box does (an open dialog is dismissed first), so the lists are saved.
+        quitSignals.OnQuit = [] { QApplication::closeAllWindows(); };
+        QObject::connect(&application, &QGuiApplication::commitDataRequest, &Lister, &QWidget::close);
+        Lister.QWidget::show(); // the member "show" is the top panel
+        result = application.exec();
+    }
+    return result;
 }

@@ -40,9 +40,11 @@ e2e_setup() {
   local number=""
   read -r -t 20 number <&"$fd" || e2e_fail "Xvfb did not start"
   export DISPLAY=:$number
-  openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
+  # The window manager runs its start-up command once it manages windows; a window mapped
+  # before then may never be shown.
+  openbox --sm-disable --startup "touch $E2E_DIR/wm-ready" >"$E2E_DIR/openbox.log" 2>&1 &
   E2E_WM_PID=$!
-  e2e_poll 10 xprop -root _NET_SUPPORTING_WM_CHECK || e2e_fail "window manager did not start"
+  e2e_poll 10 test -e "$E2E_DIR/wm-ready" || e2e_fail "window manager did not start"
 }
 
 # e2e_start_app [FOLDER]: starts the program with FOLDER (default: the app folder) as the

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QStringList>
+
+// The lines of the scrolling help, in order; empty entries are blank lines.
+QStringList HelpText();

@@ -1,0 +1,108 @@
+// The stored colours and the colour labels.
+#include "app/Lister.h"
+
+#include "controls/Adjustor.h"
+#include "controls/ColorButton.h"
+#include "controls/ktMBevel.h"
+
+#include "platform/AnsiText.h"
+#include "platform/ComboBox.h"
+#include "platform/Edit.h"
+#include "platform/IntConv.h"
+#include "platform/RadioButton.h"
+#include "platform/Shape.h"
+#include "platform/WidgetColors.h"
+
+#include <QMessageBox>
+
+using namespace platform;
+
+void TLister::addrgbClick(QObject *)
+{
+    PlaySoundCue(0);
+    if (Edit1->Text().size() < 3)
+        return;
+    QByteArray entry = StringToAnsi(Edit1->Text() + Edit2->Text() + Edit3->Text() + u' ');
+    if (listcols->ItemIndex() >= 0)
+        entry += listcols->Items().Item(listcols->ItemIndex());
+    showme->AppendItem(entry);
+}
+
+void TLister::ReadStoredEntry()
+{
+    const QString entry = showme->ItemIndex() >= 0 ? AnsiToString(showme->Items().Item(showme->ItemIndex())) : QString();
+    recallRedText = entry.mid(0, 3);
+    recallGreenText = entry.mid(3, 3);
+    recallBlueText = entry.mid(6, 3);
+    recallRed = StrToInt(recallRedText);
+    recallGreen = StrToInt(recallGreenText);
+    recallBlue = StrToInt(recallBlueText);
+}
+
+void TLister::showmeClick(QObject *)
+{
+    ReadStoredEntry();
+    const TColor recalled = RGB(recallRed, recallGreen, recallBlue);
+    if (F1->Checked()) {
+        Edit1->SetText(recallRedText);
+        Edit2->SetText(recallGreenText);
+        Edit3->SetText(recallBlueText);
+        PadChannelBoxes();
+        SetColor(recalled);
+        katie->SetColor(Color());
+        addrgb->SetColor(Color());
+        Textcol->SetColor(Color());
+        toggler->SetColor(Color());
+        show->Brush().SetColor(Color());
+        bottom->Brush().SetColor(Color());
+        udder->setFocus();
+        SetRadioButtonColours(Color());
+    }
+    if (F2->Checked()) {
+        Shape1->Brush().SetColor(recalled);
+        Edit1->SetText(recallRedText);
+        Edit2->SetText(recallGreenText);
+        Edit3->SetText(recallBlueText);
+        PadChannelBoxes();
+    }
+}
+
+// Only the Delete key deletes: arrows move through the list and letters type a new label.
+void TLister::showmeKeyDown(QObject *, int &key, TShiftState)
+{
+    if (key == Qt::Key_Delete && showme->ItemIndex() >= 0)
+        showme->DeleteItem(showme->ItemIndex());
+}
+
+void TLister::listcolsKeyDown(QObject *, int &key, TShiftState)
+{
+    if (key == Qt::Key_Delete && listcols->ItemIndex() >= 0)
+        listcols->DeleteItem(listcols->ItemIndex());
+}
+
+void TLister::DeleterClick(QObject *)
+{
+    QMessageBox confirm(QMessageBox::Question, QStringLiteral("Confirm"), QStringLiteral("Do You Wish to Delete all Items?"),
+                        QMessageBox::Yes | QMessageBox::No, this);
+    confirm.setObjectName(QStringLiteral("ConfirmBox"));
+    confirm.setDefaultButton(QMessageBox::Yes);
+    confirm.setEscapeButton(QMessageBox::No);
+    if (confirm.exec() != QMessageBox::Yes || confirm.clickedButton() != confirm.button(QMessageBox::Yes))
+        return;
+    QMessageBox information(QMessageBox::Information, QStringLiteral("Information"), QStringLiteral("All Items Deleted."),
+                            QMessageBox::Ok, this);
+    information.setObjectName(QStringLiteral("InformationBox"));
+    information.exec();
+    showme->ClearItems();
+    showme->SetText(QString());
+}
+
+void TLister::listcolsClick(QObject *) { Third->setFocus(); }
+
+void TLister::listcolsDblClick(QObject *) { listcols->AppendItem(StringToAnsi(listcols->Text())); }
+
+void TLister::listcolsKeyPress(QObject *, QChar &key)
+{
+    if (key >= u'a' && key <= u'z')
+        key = key.toUpper();
+}
