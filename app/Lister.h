@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class QCheckBox;
+class QColorDialog;
 class QMenu;
 class QPushButton;
 class TAdjustor;
@@ -80,6 +81,7 @@ public:
     QCheckBox *Sound = nullptr;
     platform::TComboBox *listcols = nullptr;
     QMenu *PopupMenu1 = nullptr;
+    QColorDialog *ColorDialog1 = nullptr;
     platform::TTimer *Timer1 = nullptr;
     platform::TWaveList *mywave = nullptr;
 
@@ -128,6 +130,22 @@ public:
     void Timer1Timer(QObject *sender);
     void udderAdjust(QObject *sender, int position);
 
+    // ---- appearance commands
+    void TextcolClick(QObject *sender);
+    void FormColour1Click(QObject *sender);
+    void TitleTextColour1Click(QObject *sender);
+    void TopPanelColour1Click(QObject *sender);
+    void ButtonTextColour1Click(QObject *sender);
+    void ButtonColour1Click(QObject *sender);
+    void ChangeBottomText1Click(QObject *sender);
+    void Bottom1Click(QObject *sender);
+    void PanelBorders1Click(QObject *sender);
+    void RectangleColour1Click(QObject *sender);
+    void BevelColour1Click(QObject *sender);
+    void RectBevel1Click(QObject *sender);
+    // The colour that the shared dialog opens on: the last one confirmed.
+    platform::TColor DialogColor() const { return dialogColor_; }
+
     // ---- help, sounds and keys
     void FormKeyDown(QObject *sender, int &key, platform::TShiftState shift);
     void HelplottClick(QObject *sender);
@@ -140,6 +158,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -161,6 +180,10 @@ private:
     }
 
     void BuildLayout();
+    void BuildPopupMenu();
+    bool ExecuteColorDialog();
+    template <typename Apply>
+    void RunColourCommand(Apply apply);
     void BindEvents();
     void ReadStoredEntry();
     void SetBarFromBox(platform::TEdit *box, platform::TScrollBar *bar);
@@ -182,6 +205,7 @@ private:
     QString exeFolder;
 
     platform::TColor color_ = platform::clSilver;
+    platform::TColor dialogColor_ = platform::clBlack;
     platform::TRandom random_;
     bool destroyed_ = false;
     bool centred_ = false;

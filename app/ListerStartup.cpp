@@ -49,6 +49,7 @@ TLister::TLister(QWidget *parent) : QWidget(parent)
     SetColor(clSilver);
 
     BuildLayout();
+    BuildPopupMenu();
     BindEvents();
     // Key preview: the window sees every key before the focused control.
     qApp->installEventFilter(this);
@@ -78,6 +79,7 @@ void TLister::BindEvents()
     Closeme->OnClick = Handler(&TLister::ClosemeClick);
     addrgb->OnClick = Handler(&TLister::addrgbClick);
     toggler->OnClick = Handler(&TLister::togglerClick);
+    Textcol->OnClick = Handler(&TLister::TextcolClick);
     connect(Button3, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button3Click(Button3); }); });
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, Button3, &QPushButton::click);

@@ -1,11 +1,13 @@
 #include "app/Lister.h"
 #include "platform/ErrorBox.h"
+#include "platform/PrivateSettings.h"
 #include "platform/QuitSignals.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    platform::KeepToolkitSettingsPrivate();
     QApplication application(argc, argv);
     Q_INIT_RESOURCE(assets);
     platform::SetApplicationTitle(QStringLiteral("Tintora"));

@@ -2,6 +2,7 @@
 
 #include "app/Lister.h"
 #include "platform/ErrorBox.h"
+#include "platform/PrivateSettings.h"
 #include "platform/StringFile.h"
 #include "platform/SystemInfo.h"
 #include "support/ModalAnswerer.h"
@@ -18,6 +19,7 @@ class TListerHarness {
 public:
     TListerHarness()
     {
+        platform::KeepToolkitSettingsPrivate();
         platform::SetApplicationTitle(QStringLiteral("Tintora"));
         platform::OverrideExecutableFolder(folder_.path());
     }
