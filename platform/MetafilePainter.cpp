@@ -158,6 +158,9 @@ TMetafilePainter::TMetafilePainter(QPainter &painter, const QRectF &frame, const
     painter_.save();
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QPaintDevice *device = painter.device();
+    const QRectF deviceRect(0, 0, device->width(), device->height());
+    regionLimit_ = (base_.isInvertible() ? base_.inverted().mapRect(deviceRect) : target).adjusted(-2, -2, 2, 2);
     const double scaleX = target.width() / frame.width();
     const double scaleY = target.height() / frame.height();
     deviceToTarget_ = QTransform(scaleX, 0, 0, scaleY, target.left() - frame.left() * scaleX,
@@ -588,7 +591,27 @@ QRegion TMetafilePainter::TargetRegion(const QRectF &logicalBox) const
     const QRectF box = logicalBox.normalized();
     if (!t.isRotating())
         return QRegion(PixelRect(t.mapRect(box)));
-    return QRegion(t.map(QPolygonF(box)).toPolygon());
+    QPainterPath path;
+    path.addPolygon(t.map(QPolygonF(box)));
+    return RegionOf(path);
+}
+
+QRegion TMetafilePainter::RegionOf(QPainterPath target) const
+{
+    // A region of a polygon costs memory for every row it spans: what lies beyond the
+    // device is cut off first.
+    if (!regionLimit_.contains(target.boundingRect())) {
+        QPainterPath limit;
+        limit.addRect(regionLimit_);
+        target = target.intersected(limit);
+    }
+    const Qt::FillRule rule = target.fillRule();
+    QRegion region;
+    for (const QPolygonF &polygon : target.toFillPolygons()) {
+        const QRegion part(polygon.toPolygon(), rule);
+        region = rule == Qt::WindingFill ? region.united(part) : region.xored(part);
+    }
+    return region;
 }
 
 void TMetafilePainter::CombineClip(const QRegion &region, int mode)
@@ -649,13 +672,8 @@ void TMetafilePainter::SelectClip(const QList<QRectF> &deviceRects, int mode)
 
 void TMetafilePainter::SelectClipPath(int mode)
 {
-    const Qt::FillRule rule = dc_.WindingFill ? Qt::WindingFill : Qt::OddEvenFill;
-    QRegion region;
-    for (const QPolygonF &polygon : path_.toFillPolygons()) {
-        const QRegion part(polygon.toPolygon(), rule);
-        region = rule == Qt::WindingFill ? region.united(part) : region.xored(part);
-    }
-    CombineClip(region, mode);
+    path_.setFillRule(dc_.WindingFill ? Qt::WindingFill : Qt::OddEvenFill);
+    CombineClip(RegionOf(path_), mode);
     AbortPath();
 }
 

@@ -92,6 +92,7 @@ private:
     QBrush MakeBrush() const;
     QFont MakeFont(const QTransform &toTarget) const;
     QRegion TargetRegion(const QRectF &logicalBox) const;
+    QRegion RegionOf(QPainterPath target) const;
     void CombineClip(const QRegion &region, int mode);
     void ApplyClip();
     void ApplyRop2();
@@ -108,6 +109,7 @@ private:
     QSizeF devicePerMillimetre_;
     bool baseClipped_;
     QPainterPath baseClip_;
+    QRectF regionLimit_;
 
     TMetafileDC dc_;
     std::vector<TMetafileDC> saved_;

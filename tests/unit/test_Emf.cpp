@@ -300,6 +300,14 @@ void TestEmf::recordsDrawWhereTheyShould_data()
                                            .Record(rSelectClipPath, Ints({5}))
                                            .RedFill())
                                << "rrr....." << "rrr.....";
+    QTest::newRow("clip path far beyond the picture")
+        << fill(TEmfBuilder()
+                    .Record(rBeginPath)
+                    .Rectangle(-1000000000, -1000000000, 4, 1000000000)
+                    .Record(rEndPath)
+                    .Record(rSelectClipPath, Ints({5}))
+                    .RedFill())
+        << "rrrr...." << "rrrr....";
     QTest::newRow("clip region") << fill(TEmfBuilder().Record(rExtSelectClipRgn, ClipRegion({QRect(4, 0, 4, 2)}, 5)).RedFill())
                                  << "....rrrr" << "....rrrr";
     QTest::newRow("clip regions combined")
