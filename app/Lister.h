@@ -172,11 +172,15 @@ private:
     platform::TComboBox *MakeList(QRect place, const QString &text, const QString &hint);
     platform::TRadioButton *MakeRadioButton(const QString &caption, QRect place, const QString &hint);
 
-    // Binds a handler to an event through the error box wrapper.
+    // Binds a handler to an event through the error box wrapper. Once the window is being
+    // destroyed its handlers no longer run: the controls' last events find nothing to do.
     template <typename... Args>
     auto Handler(void (TLister::*method)(Args...))
     {
-        return platform::Guarded([this, method](Args... args) { (this->*method)(std::forward<Args>(args)...); });
+        return platform::Guarded([this, method](Args... args) {
+            if (handlersEnabled_)
+                (this->*method)(std::forward<Args>(args)...);
+        });
     }
 
     void BuildLayout();
@@ -208,6 +212,7 @@ private:
     platform::TColor dialogColor_ = platform::clBlack;
     platform::TRandom random_;
     bool destroyed_ = false;
+    bool handlersEnabled_ = true;
     bool centred_ = false;
     // A list is written at close only when its file was read at start or did not exist, so
     // that a file that could not be read is never replaced by a list that never held it.

@@ -63,6 +63,10 @@ TLister::~TLister()
         destroyed_ = true;
         RunGuarded([this] { FormDestroy(this); });
     }
+    // The controls go while the window still is one; their focus and change events on the
+    // way out reach no handler.
+    handlersEnabled_ = false;
+    qDeleteAll(findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 void TLister::BindEvents()

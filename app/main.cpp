@@ -11,16 +11,23 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     Q_INIT_RESOURCE(assets);
     platform::SetApplicationTitle(QStringLiteral("Tintora"));
+    // A termination request or the end of the desktop session closes the window as the
+    // close box does (an open dialog, even the start-up error box, is dismissed first), so
+    // the lists are saved on the way out.
     platform::TQuitSignals quitSignals;
+    bool quitRequested = false;
+    quitSignals.OnQuit = [&quitRequested] {
+        quitRequested = true;
+        QApplication::closeAllWindows();
+    };
     int result = 0;
     {
         TLister Lister;
-        // A termination request or the end of the desktop session closes the window as
-        // the close box does (an open dialog is dismissed first), so the lists are saved.
-        quitSignals.OnQuit = [] { QApplication::closeAllWindows(); };
         QObject::connect(&application, &QGuiApplication::commitDataRequest, &Lister, &QWidget::close);
-        Lister.QWidget::show(); // the member "show" is the top panel
-        result = application.exec();
+        if (!quitRequested) {
+            Lister.QWidget::show(); // the member "show" is the top panel
+            result = application.exec();
+        }
     }
     return result;
 }
