@@ -12,7 +12,7 @@ red_left_arrow=(118 100)
 labels_arrow=(614 238)
 add_to_list=(176 199)
 
-# Right and Left repeated N times.
+# steps KEY N: the key name N times over.
 steps() { local i; for (( i = 0; i < $2; i++ )); do printf '%s ' "$1"; done; }
 
 e2e_key "$window" alt+o
