@@ -15,7 +15,7 @@ sources=$base/sources
 corpus=$base/corpus
 references=$base/references
 
-for tool in inkscape soffice convert; do
+for tool in inkscape soffice convert identify; do
     command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 1; }
 done
 

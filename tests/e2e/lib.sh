@@ -77,15 +77,48 @@ e2e_client_size() {
   xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
 }
 
-# e2e_wait_exit SECONDS: waits for the program to end; fails when it does not.
+# e2e_wait_exit SECONDS: waits for the program to end; fails when it does not. Sets
+# E2E_APP_STATUS to its exit status (128 + N when signal N killed it).
 e2e_wait_exit() {
   local tries=$(( $1 * 20 ))
   while kill -0 "$E2E_APP_PID" 2>/dev/null; do
     (( tries-- > 0 )) || e2e_fail "the program did not end"
     sleep 0.05
   done
-  wait "$E2E_APP_PID" || true
+  E2E_APP_STATUS=0
+  wait "$E2E_APP_PID" || E2E_APP_STATUS=$?
   E2E_APP_PID=""
+}
+
+# e2e_start_first_run: starts the program in its empty folder, answers the error box for the
+# missing colours file and waits for the main window (E2E_WINDOW).
+e2e_start_first_run() {
+  e2e_start_app
+  e2e_poll 10 e2e_find_window "^Tintora$" || e2e_fail "no error box"
+  e2e_key "$E2E_WINDOW" Return
+  e2e_poll 10 e2e_find_window "^Tintora [0-9]+ MilliSeconds Interval$" || e2e_fail "no main window"
+}
+
+# e2e_find_other_window WINDOW: the newest visible window of the program other than WINDOW
+# (a dialog or a drop-down list), as E2E_OTHER.
+e2e_find_other_window() {
+  E2E_OTHER=$(xdotool search --all --onlyvisible --pid "$E2E_APP_PID" --name "" 2>/dev/null | grep -vx "$1" | tail -n 1 || true)
+  [[ -n "$E2E_OTHER" ]]
+}
+
+# e2e_window_gone WINDOW: succeeds once the window is no longer shown.
+e2e_window_gone() { ! xdotool search --all --onlyvisible --pid "$E2E_APP_PID" --name "" 2>/dev/null | grep -qx "$1"; }
+
+# e2e_origin WINDOW: prints the screen position of the window's client area as "X Y".
+e2e_origin() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}'
+}
+
+# e2e_click WINDOW X Y: a left click at client position X,Y of the window.
+e2e_click() {
+  local x y
+  read -r x y < <(e2e_origin "$1")
+  xdotool mousemove --sync $(( x + $2 )) $(( y + $3 )) click 1
 }
 
 # e2e_screenshot WINDOW NAME: saves the window as NAME.png in the test output folder.
@@ -98,5 +131,54 @@ e2e_screenshot() {
 
 # e2e_pixel FILE X Y: prints the pixel as "R,G,B".
 e2e_pixel() {
-  /usr/bin/convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+  /usr/bin/convert "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]" info:
 }
+
+# e2e_colour_near ACTUAL EXPECTED [TOLERANCE]: both "R,G,B"; succeeds when no component
+# differs by more than TOLERANCE (default 0).
+e2e_colour_near() {
+  local -a a e
+  IFS=, read -r -a a <<<"$1"
+  IFS=, read -r -a e <<<"$2"
+  local i d
+  for i in 0 1 2; do
+    d=$(( a[i] - e[i] ))
+    (( d <= ${3:-0} && -d <= ${3:-0} )) || return 1
+  done
+}
+
+# e2e_expect_pixels WINDOW NAME R,G,B TOLERANCE X,Y...: takes screenshots NAME until every
+# listed pixel has the colour (the window may still be repainting), for at most 5 seconds;
+# then fails naming the pixels that differ.
+e2e_expect_pixels() {
+  local window=$1 name=$2 expected=$3 tolerance=$4; shift 4
+  local tries=20 shot point actual wrong
+  while :; do
+    shot=$(e2e_screenshot "$window" "$name")
+    wrong=""
+    for point in "$@"; do
+      actual=$(e2e_pixel "$shot" "${point%,*}" "${point#*,}")
+      e2e_colour_near "$actual" "$expected" "$tolerance" || wrong+=" ($point) is $actual;"
+    done
+    [[ -z "$wrong" ]] && return 0
+    (( tries-- > 0 )) || e2e_fail "$name: expected $expected:$wrong see $shot"
+    sleep 0.25
+  done
+}
+
+# e2e_expect_bytes FILE FORMAT [ARGUMENTS...]: the file must hold exactly what printf writes
+# for FORMAT and ARGUMENTS; on a difference both are dumped.
+e2e_expect_bytes() {
+  local file=$1; shift
+  [[ -f "$file" ]] || e2e_fail "$(basename "$file") does not exist"
+  # shellcheck disable=SC2059
+  printf "$@" >"$E2E_DIR/expected"
+  cmp -s "$file" "$E2E_DIR/expected" && return 0
+  echo "expected:" >&2; od -c "$E2E_DIR/expected" | head -n 20 >&2
+  echo "found:" >&2; od -c "$file" | head -n 20 >&2
+  e2e_fail "$(basename "$file") does not hold the expected bytes"
+}
+
+# The labels that the program holds when it has no labels file, in their order.
+E2E_BUILT_IN_LABELS=("LIGHT RED" "MID RED" "DARK RED" "LIGHT BLUE" "MID BLUE" "DARK BLUE" "LIGHT GREEN"
+  "MID GREEN" "DARK GREEN" "LIGHT YELLOW" "MID YELLOW" "DARK YELLOW" "LIGHT GREY" "MID GREY" "DARK GRAY")

@@ -98,6 +98,8 @@ enum : int {
     rComment = 70,
     rExtSelectClipRgn = 75,
     rBitBlt = 76,
+    rStretchBlt = 77,
+    rSetDiBitsToDevice = 80,
     rStretchDiBits = 81,
     rCreateFont = 82,
     rExtTextOutW = 84,
@@ -350,6 +352,27 @@ void TestEmf::recordsDrawWhereTheyShould_data()
                                            + info + bits)
                .Records()
         << "..rrgg.." << "..bbyy..";
+    const QByteArray identity = Floats({1, 0, 0, 1, 0, 0});
+    QTest::newRow("bitmap block transfer")
+        << TEmfBuilder()
+               .Record(rBitBlt, Bounds() + Ints({2, 0, 2, 2, kSrcCopy, 0, 0}) + identity
+                                    + Ints({0, 0, 100, info.size(), 100 + info.size(), bits.size()}) + info + bits)
+               .Records()
+        << "..rg...." << "..by....";
+    QTest::newRow("stretched block transfer")
+        << TEmfBuilder()
+               .Record(rStretchBlt, Bounds() + Ints({2, 0, 4, 2, kSrcCopy, 0, 0}) + identity
+                                        + Ints({0, 0, 108, info.size(), 108 + info.size(), bits.size(), 2, 2}) + info
+                                        + bits)
+               .Records()
+        << "..rrgg.." << "..bbyy..";
+    QTest::newRow("bitmap set to the device")
+        << TEmfBuilder()
+               .Record(rSetDiBitsToDevice, Bounds() + Ints({2, 0, 0, 0, 2, 2, 76, info.size(), 76 + info.size(),
+                                                            bits.size(), 0, 0, 2})
+                                               + info + bits)
+               .Records()
+        << "..rg...." << "..by....";
     QTest::newRow("comments are skipped")
         << TEmfBuilder().Record(rComment, Ints({8}) + QByteArray("EMF+\x01\x40\x00\x00", 8)).RedFill().Rectangle(0, 1, 2, 2).Records()
         << "........" << "rr......";

@@ -2,6 +2,7 @@
 // onto a white image of its reference rendering's size and compared with that rendering.
 #include "platform/Canvas.h"
 #include "platform/Metafile.h"
+#include "platform/Picture.h"
 #include "support/Pixels.h"
 
 #include <QDir>
@@ -156,6 +157,8 @@ private slots:
     void rendersLikeTheReference();
     void thresholdsRejectPoorPlayers_data();
     void thresholdsRejectPoorPlayers();
+    void pictureLoadsMetafiles_data();
+    void pictureLoadsMetafiles();
 };
 
 void TestMetafileCorpus::corpusHasBothFormats()
@@ -214,6 +217,37 @@ void TestMetafileCorpus::thresholdsRejectPoorPlayers()
           blank.Mismatch, boxes.Mean, boxes.Mismatch);
     QVERIFY2(!blank.Passes(), "a player that draws nothing passes");
     QVERIFY2(!boxes.Passes(), "a player that draws only a rectangle passes");
+}
+
+void TestMetafileCorpus::pictureLoadsMetafiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("extension");
+    QTest::newRow("wmf") << "clipart_lo.wmf" << "wmf";
+    QTest::newRow("emf, capitals") << "clipart_ink.emf" << "EMF";
+    // The header decides the format, not the extension.
+    QTest::newRow("enhanced data named wmf") << "clipart_lo.emf" << "wmf";
+}
+
+void TestMetafileCorpus::pictureLoadsMetafiles()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, extension);
+    const QByteArray data = ReadAll(CorpusFolder() + u'/' + name);
+    TPicture picture;
+    picture.LoadFromData(data, extension);
+    QCOMPARE(picture.Kind(), TGraphicKind::gkMetafile);
+    const TMetafile metafile = TMetafile::FromData(data);
+    QCOMPARE(QSize(picture.Width(), picture.Height()), QSize(metafile.Width(), metafile.Height()));
+
+    const QSize area(120, 70);
+    QImage drawn = testsupport::BlankImage(area.width(), area.height());
+    {
+        TCanvas canvas(&drawn);
+        picture.StretchDraw(canvas, Rect(0, 0, area.width(), area.height()));
+    }
+    QCOMPARE(drawn, Render(metafile, area));
+    QVERIFY(testsupport::CountColour(drawn, clWhite) < area.width() * area.height() / 2);
 }
 
 QTEST_MAIN(TestMetafileCorpus)

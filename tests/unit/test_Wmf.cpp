@@ -75,7 +75,12 @@ enum : int {
     fPolygon = 0x0324,
     fExcludeClipRect = 0x0415,
     fIntersectClipRect = 0x0416,
+    fEllipse = 0x0418,
     fRectangle = 0x041B,
+    fRoundRect = 0x061C,
+    fPie = 0x081A,
+    fChord = 0x0830,
+    fExtTextOut = 0x0A32,
     fTextOut = 0x0521,
     fDibBitBlt = 0x0940,
     fDibStretchBlt = 0x0B41,
@@ -169,6 +174,9 @@ private slots:
     void damagedHeadersAreRefused();
     void fillsMapOntoTheTarget_data();
     void fillsMapOntoTheTarget();
+    void curvedFiguresFillTheirShape_data();
+    void curvedFiguresFillTheirShape();
+    void opaqueTextBoxTakesTheBackgroundColour();
     void polyFillModeDecidesOverlaps_data();
     void polyFillModeDecidesOverlaps();
     void clipRectanglesLimitDrawing_data();
@@ -285,6 +293,45 @@ void TestWmf::fillsMapOntoTheTarget()
     QFETCH(QStringList, map);
     const QImage image = Render(data, size.width(), size.height());
     TINTORA_COMPARE_MAP(image, QPoint(0, 0), map, legend);
+}
+
+void TestWmf::curvedFiguresFillTheirShape_data()
+{
+    QTest::addColumn<QByteArray>("figure");
+    QTest::addColumn<QList<QPoint>>("inside");
+    QTest::addColumn<QList<QPoint>>("outside");
+    // All in the box 0, 0, 20, 20; radials towards 3 and 12 o'clock.
+    QTest::newRow("ellipse") << TWmfBuilder().Record(fEllipse, Words({20, 20, 0, 0})).Records()
+                             << QList<QPoint>{{10, 10}, {10, 1}, {1, 10}} << QList<QPoint>{{1, 1}, {18, 18}};
+    QTest::newRow("round rectangle") << TWmfBuilder().Record(fRoundRect, Words({10, 10, 20, 20, 0, 0})).Records()
+                                     << QList<QPoint>{{10, 1}, {1, 10}, {3, 3}} << QList<QPoint>{{0, 0}, {19, 19}};
+    QTest::newRow("pie, counter-clockwise") << TWmfBuilder().Record(fPie, Words({0, 10, 10, 20, 20, 20, 0, 0})).Records()
+                                            << QList<QPoint>{{15, 5}, {11, 9}} << QList<QPoint>{{5, 5}, {5, 15}, {15, 15}};
+    QTest::newRow("chord") << TWmfBuilder().Record(fChord, Words({0, 10, 10, 20, 20, 20, 0, 0})).Records()
+                           << QList<QPoint>{{16, 4}} << QList<QPoint>{{11, 9}, {5, 5}, {15, 15}};
+}
+
+void TestWmf::curvedFiguresFillTheirShape()
+{
+    QFETCH(QByteArray, figure);
+    QFETCH(QList<QPoint>, inside);
+    QFETCH(QList<QPoint>, outside);
+    const QImage image = Render(TWmfBuilder().RedFill().Raw(figure).Build(20, 20), 20, 20);
+    for (const QPoint &p : inside)
+        QVERIFY2(testsupport::PixelAt(image, p.x(), p.y()) == clRed, qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
+    for (const QPoint &p : outside)
+        QVERIFY2(testsupport::PixelAt(image, p.x(), p.y()) == clWhite, qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
+}
+
+void TestWmf::opaqueTextBoxTakesTheBackgroundColour()
+{
+    // An empty string with the opaque option fills its box, whatever the background mode.
+    const QByteArray data = TWmfBuilder()
+                                .Record(fSetBkMode, Words({1}))
+                                .Record(fSetBkColor, Colour(clYellow))
+                                .Record(fExtTextOut, Words({0, 0, 0, 2, 2, 0, 5, 2}))
+                                .Build(6, 2);
+    TINTORA_COMPARE_MAP(Render(data, 6, 2), QPoint(0, 0), QStringList({"..yyy.", "..yyy."}), legend);
 }
 
 void TestWmf::polyFillModeDecidesOverlaps_data()
