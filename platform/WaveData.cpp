@@ -85,8 +85,8 @@ std::optional<TPcmFormat> ReadPcmFormat(const QByteArray &bytes, qsizetype begin
 QByteArray NativeSamples(const QByteArray &bytes, qsizetype begin, qsizetype size, int bitsPerSample)
 {
     QByteArray samples = bytes.mid(begin, size);
-    if (bitsPerSample == 16)
-        qFromLittleEndian<qint16>(samples.constData(), size / 2, samples.data());
+    if (bitsPerSample == 16 && samples.size() >= 2)
+        qFromLittleEndian<qint16>(samples.constData(), samples.size() / 2, samples.data());
     return samples;
 }
 
