@@ -5,6 +5,7 @@
 #include "controls/Adjustor.h"
 #include "controls/ColorButton.h"
 #include "controls/Gradlabl.h"
+#include "controls/jvShape.h"
 #include "controls/ktMBevel.h"
 #include "platform/ScrollingCredits.h"
 #include "platform/WaveList.h"
@@ -153,6 +154,21 @@ void TLister::BuildLayout()
     const TFont channelLetterFont = MakeFont(QStringLiteral("Verdana"), 19, fsBold, clBlack);
 
     bottom = MakePanel(88, 504, 545, 49);
+    shaper = new TjvShape(this);
+    shaper->setGeometry(337, 40, 285, 33);
+    shaper->Font().Assign(MakeFont(QStringLiteral("Times New Roman"), 19, fsBold, clNavy));
+    shaper->SetShape(jstRoundRect);
+    shaper->Brush().SetColor(clSilver);
+    shaper->Brush().SetStyle(bsHorizontal);
+    shaper->SetGradient(true);
+    shaper->SetGradientColor(clYellow);
+    shaper->SetFillDirection(jgdUp);
+    shaper->Pen().SetWidth(3);
+    shaper->SetCaptionX(0);
+    shaper->SetCaptionY(0);
+    shaper->SetCaptionCentered(true);
+    shaper->SetCaptionAngle(0);
+    shaper->SetByUser(true);
     Image1 = new TImage(this);
     Image1->setGeometry(100, 266, 516, 226);
     Image1->SetStretch(true);

@@ -2,6 +2,7 @@
 #include "app/Lister.h"
 
 #include "controls/ColorButton.h"
+#include "controls/jvShape.h"
 #include "controls/ktMBevel.h"
 #include "platform/ScrollingCredits.h"
 
@@ -112,6 +113,8 @@ void TLister::SetColor(TColor value)
 void TLister::FormCreate(QObject *)
 {
     engineClicks = 0;
+    shaper->BringToFront();
+    randshow->BringToFront();
     random_.SetSeed(MillisecondsOfDayUtc());
     SetBackgroundColor(*F1, clDefaultFace);
     for (TColorButton *button : {Textcol, toggler, addrgb})
@@ -120,6 +123,8 @@ void TLister::FormCreate(QObject *)
     SetBackgroundColor(*listcols, clDefaultFace);
     SetColor(clDefaultFace);
     katie->SetColor(clDefaultFace);
+    shaper->Brush().SetColor(clDefaultFace);
+    shaper->SetGradientColor(clDefaultFace);
     show->Brush().SetColor(clDefaultFace);
     bottom->Brush().SetColor(clDefaultFace);
     SetBackgroundColor(*F1, clDefaultFace);

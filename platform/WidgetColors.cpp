@@ -16,18 +16,25 @@ void SetBackgroundColor(QWidget &widget, TColor color)
     widget.setAutoFillBackground(true);
 }
 
+// The disabled look keeps the toolkit's greyed text, so that a disabled control shows it.
 void SetTextColor(QWidget &widget, TColor color)
 {
     QPalette palette = widget.palette();
     const QColor qcolor = ToQColor(color);
-    palette.setColor(QPalette::WindowText, qcolor);
-    palette.setColor(QPalette::Text, qcolor);
-    palette.setColor(QPalette::ButtonText, qcolor);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(group, role, qcolor);
     widget.setPalette(palette);
 }
 
-TColor BackgroundColor(const QWidget &widget) { return FromQColor(widget.palette().color(QPalette::Window)); }
+TColor BackgroundColor(const QWidget &widget)
+{
+    return FromQColor(widget.palette().color(QPalette::Active, QPalette::Window));
+}
 
-TColor TextColor(const QWidget &widget) { return FromQColor(widget.palette().color(QPalette::WindowText)); }
+TColor TextColor(const QWidget &widget)
+{
+    return FromQColor(widget.palette().color(QPalette::Active, QPalette::WindowText));
+}
 
 } // namespace platform

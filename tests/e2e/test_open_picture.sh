@@ -50,4 +50,8 @@ e2e_wait_exit 10
 e2e_expect_bytes "$E2E_DIR/app/Huevane.mxj" ""
 e2e_expect_bytes "$E2E_DIR/app/labels.pxj" '%s\r\n' "${E2E_BUILT_IN_LABELS[@]}"
 [[ ! -e "$pictures/Huevane.mxj" && ! -e "$pictures/labels.pxj" ]] || e2e_fail "lists written in the picture folder"
+# The dialog's own history is no setting of ours: nothing may stay behind in the home folder
+# (the window manager keeps its cache there).
+leftovers=$(find "$E2E_DIR/home" -mindepth 1 -not -path '*/.cache*')
+[[ -z "$leftovers" ]] || e2e_fail "settings left in the home folder: $leftovers"
 echo "open picture: passed"
