@@ -92,7 +92,10 @@ inline void AnswerFileDialog(TListerHarness &harness, const QString &fileName)
 inline void Reactivate(TLister &lister)
 {
     lister.activateWindow();
-    if (!QTest::qWaitForWindowActive(&lister))
+    // Off screen, a dialog that is hidden rather than destroyed keeps the activation.
+    if (!QTest::qWaitFor([&] { return lister.isActiveWindow(); }, 200))
+        QApplication::setActiveWindow(&lister);
+    if (!lister.isActiveWindow())
         qWarning("window not active");
 }
 
