@@ -95,8 +95,6 @@ enum TRecordType : quint32 {
     EMR_EXTCREATEPEN = 95,
 };
 
-constexpr int kOpaque = 2;
-constexpr int kWinding = 2;
 constexpr int kClockwise = 2;
 constexpr quint32 ETO_GLYPH_INDEX = 0x0010;
 constexpr quint32 ETO_NO_RECT = 0x0100;
@@ -127,29 +125,18 @@ qint32 S32At(const QByteArray &data, qsizetype offset)
 
 QPointF Point(TMetafileReader &r)
 {
-    const double x = r.S32();
-    return QPointF(x, r.S32());
+    return r.Point(TFieldSize::fs32);
 }
 
-QPointF ShortPoint(TMetafileReader &r)
+QSizeF Size(TMetafileReader &r)
 {
-    const double x = r.S16();
-    return QPointF(x, r.S16());
+    const QPointF size = Point(r);
+    return QSizeF(size.x(), size.y());
 }
 
 QRectF Box(TMetafileReader &r)
 {
-    const QPointF topLeft = Point(r);
-    return QRectF(topLeft, Point(r));
-}
-
-QColor ColorRef(TMetafileReader &r)
-{
-    const int red = r.U8();
-    const int green = r.U8();
-    const int blue = r.U8();
-    r.Skip(1);
-    return QColor(red, green, blue);
+    return r.Box(TFieldSize::fs32);
 }
 
 QTransform Xform(TMetafileReader &r)
@@ -166,14 +153,28 @@ bool IsFinite(const QTransform &t)
            && std::isfinite(t.dx()) && std::isfinite(t.dy());
 }
 
-QPolygonF Points(TMetafileReader &r, quint32 count, bool shortPoints)
+// Where a record keeps a bitmap: its header and its rows, at offsets from the record's start.
+struct TBitmapPlace {
+    quint32 InfoOffset = 0;
+    quint32 InfoSize = 0;
+    quint32 BitsOffset = 0;
+    quint32 BitsSize = 0;
+};
+
+TBitmapPlace BitmapPlace(TMetafileReader &r)
 {
-    r.Require(count, shortPoints ? 4 : 8);
-    QPolygonF points;
-    points.reserve(qsizetype(count));
-    for (quint32 i = 0; i < count; ++i)
-        points.append(shortPoints ? ShortPoint(r) : Point(r));
-    return points;
+    TBitmapPlace place;
+    place.InfoOffset = r.U32();
+    place.InfoSize = r.U32();
+    place.BitsOffset = r.U32();
+    place.BitsSize = r.U32();
+    return place;
+}
+
+TMetafileBitmap RecordBitmap(const TMetafileReader &r, const TBitmapPlace &place)
+{
+    return TMetafileBitmap::FromRecord(r.Slice(0, quint64(r.Size())), place.InfoOffset, place.InfoSize,
+                                       place.BitsOffset, place.BitsSize);
 }
 
 // The stock objects, selected by index with the high bit set.
@@ -294,9 +295,10 @@ void TEmfPlayer::PlayRecord(quint32 type, TMetafileReader &r)
         dc.ViewportOrg = Point(r);
         break;
     case EMR_SETWINDOWEXTEX:
+        SetExtent(dc.WindowExt, Point(r));
+        break;
     case EMR_SETVIEWPORTEXTEX:
-        if (const QPointF ext = Point(r); ext.x() != 0 && ext.y() != 0)
-            (type == EMR_SETWINDOWEXTEX ? dc.WindowExt : dc.ViewportExt) = QSizeF(ext.x(), ext.y());
+        SetExtent(dc.ViewportExt, Point(r));
         break;
     case EMR_SCALEWINDOWEXTEX:
     case EMR_SCALEVIEWPORTEXTEX: {
@@ -304,9 +306,7 @@ void TEmfPlayer::PlayRecord(quint32 type, TMetafileReader &r)
         const double xDenom = r.S32();
         const double yNum = r.S32();
         const double yDenom = r.S32();
-        QSizeF &ext = type == EMR_SCALEWINDOWEXTEX ? dc.WindowExt : dc.ViewportExt;
-        if (xNum != 0 && yNum != 0 && xDenom != 0 && yDenom != 0)
-            ext = QSizeF(ext.width() * xNum / xDenom, ext.height() * yNum / yDenom);
+        ScaleExtent(type == EMR_SCALEWINDOWEXTEX ? dc.WindowExt : dc.ViewportExt, xNum, xDenom, yNum, yDenom);
         break;
     }
     case EMR_SETWORLDTRANSFORM:
@@ -323,19 +323,19 @@ void TEmfPlayer::PlayRecord(quint32 type, TMetafileReader &r)
         painter_.RestoreDC(r.S32());
         break;
     case EMR_SETBKMODE:
-        dc.OpaqueBackground = r.U32() == kOpaque;
+        dc.SetBkMode(r.U32());
         break;
     case EMR_SETBKCOLOR:
-        dc.BkColor = ColorRef(r);
+        dc.BkColor = r.ColorRef();
         break;
     case EMR_SETTEXTCOLOR:
-        dc.TextColor = ColorRef(r);
+        dc.TextColor = r.ColorRef();
         break;
     case EMR_SETTEXTALIGN:
         dc.TextAlign = r.U32();
         break;
     case EMR_SETPOLYFILLMODE:
-        dc.WindingFill = r.U32() == kWinding;
+        dc.SetPolyFillMode(r.U32());
         break;
     case EMR_SETROP2:
         dc.Rop2 = int(r.U32() & 0xFF);
@@ -422,7 +422,7 @@ void TEmfPlayer::PlayRecord(quint32 type, TMetafileReader &r)
         break;
     case EMR_SETPIXELV: {
         const QPointF at = Point(r);
-        painter_.SetPixel(at, ColorRef(r));
+        painter_.SetPixel(at, r.ColorRef());
         break;
     }
     case EMR_BEGINPATH:
@@ -482,29 +482,16 @@ void TEmfPlayer::PlayRecord(quint32 type, TMetafileReader &r)
 
 void TEmfPlayer::SelectObject(quint32 index)
 {
-    const TMetafileObject stock = (index & kStockObjectBit) ? StockObject(index & ~kStockObjectBit)
-                                                            : TMetafileObject{};
-    const TMetafileObject *object = (index & kStockObjectBit) ? &stock : objects_.Find(index);
-    if (!object)
-        return;
-    TMetafileDC &dc = painter_.DC();
-    if (const auto *pen = std::get_if<TMetafilePen>(object))
-        dc.Pen = *pen;
-    else if (const auto *brush = std::get_if<TMetafileBrush>(object))
-        dc.Brush = *brush;
-    else if (const auto *font = std::get_if<TMetafileFont>(object))
-        dc.Font = *font;
+    if (index & kStockObjectBit)
+        painter_.DC().Select(StockObject(index & ~kStockObjectBit));
+    else if (const TMetafileObject *object = objects_.Find(index))
+        painter_.DC().Select(*object);
 }
 
 void TEmfPlayer::CreatePen(TMetafileReader &r)
 {
     const quint32 index = r.U32();
-    TMetafilePen pen;
-    pen.Style = r.U32();
-    pen.Width = std::abs(double(r.S32()));
-    r.Skip(4);
-    pen.Color = ColorRef(r);
-    objects_.Put(index, pen);
+    objects_.Put(index, TMetafilePen::Read(r, TFieldSize::fs32));
 }
 
 void TEmfPlayer::ExtCreatePen(TMetafileReader &r)
@@ -516,7 +503,7 @@ void TEmfPlayer::ExtCreatePen(TMetafileReader &r)
     pen.Style = r.U32();
     pen.Width = r.U32();
     const quint32 brushStyle = r.U32();
-    pen.Color = ColorRef(r);
+    pen.Color = r.ColorRef();
     r.Skip(4);  // hatch
     const quint32 entries = r.U32();
     r.Require(entries, 4);
@@ -533,43 +520,24 @@ void TEmfPlayer::ExtCreatePen(TMetafileReader &r)
 void TEmfPlayer::CreateBrush(TMetafileReader &r)
 {
     const quint32 index = r.U32();
-    TMetafileBrush brush;
-    brush.Style = r.U32();
-    brush.Color = ColorRef(r);
-    brush.Hatch = r.U32();
-    objects_.Put(index, brush);
+    objects_.Put(index, TMetafileBrush::Read(r, TFieldSize::fs32));
 }
 
 void TEmfPlayer::CreatePatternBrush(TMetafileReader &r)
 {
     const quint32 index = r.U32();
     r.Skip(4);  // colour usage
-    const quint32 infoOffset = r.U32();
-    const quint32 infoSize = r.U32();
-    const quint32 bitsOffset = r.U32();
-    const quint32 bitsSize = r.U32();
+    const TBitmapPlace place = BitmapPlace(r);
     TMetafileBrush brush;
     brush.Style = BS_DIBPATTERN;
-    brush.Pattern = TMetafileBitmap::FromRecord(r.Slice(0, quint64(r.Size())), infoOffset, infoSize, bitsOffset,
-                                                bitsSize)
-                        .Image();
-    objects_.Put(index, brush);
+    brush.Pattern = RecordBitmap(r, place).Image();
+    objects_.Put(index, std::move(brush));
 }
 
 void TEmfPlayer::CreateFont(TMetafileReader &r)
 {
     const quint32 index = r.U32();
-    TMetafileFont font;
-    font.Height = r.S32();
-    font.Width = r.S32();
-    font.Escapement = r.S32();
-    r.Skip(4);  // orientation
-    font.Weight = r.S32();
-    font.Italic = r.U8() != 0;
-    font.Underline = r.U8() != 0;
-    font.StrikeOut = r.U8() != 0;
-    font.Charset = r.U8();
-    r.Skip(4);  // precisions, quality, pitch and family
+    TMetafileFont font = TMetafileFont::Read(r, TFieldSize::fs32);
     constexpr int kFaceChars = 32;
     for (int i = 0; i < kFaceChars && r.Remaining() >= 2; ++i) {
         const char16_t c = r.U16();
@@ -577,7 +545,7 @@ void TEmfPlayer::CreateFont(TMetafileReader &r)
             break;
         font.Face.append(QChar(c));
     }
-    objects_.Put(index, font);
+    objects_.Put(index, std::move(font));
 }
 
 void TEmfPlayer::ModifyWorldTransform(TMetafileReader &r)
@@ -608,7 +576,7 @@ void TEmfPlayer::ModifyWorldTransform(TMetafileReader &r)
 void TEmfPlayer::Poly(quint32 type, TMetafileReader &r, bool shortPoints)
 {
     r.Skip(16);  // bounds
-    const QPolygonF points = Points(r, r.U32(), shortPoints);
+    const QPolygonF points = r.Points(r.U32(), shortPoints ? TFieldSize::fs16 : TFieldSize::fs32);
     switch (type) {
     case EMR_POLYBEZIER:
         painter_.PolyBezier(points);
@@ -642,10 +610,11 @@ void TEmfPlayer::PolyPoly(quint32 type, TMetafileReader &r, bool shortPoints)
     }
     if (sum != total)
         return;
-    r.Require(total, shortPoints ? 4 : 8);
+    const TFieldSize fieldSize = shortPoints ? TFieldSize::fs16 : TFieldSize::fs32;
+    r.Require(total, 2 * qsizetype(fieldSize));
     QList<QPolygonF> polygons;
     for (quint32 size : sizes)
-        polygons.append(Points(r, size, shortPoints));
+        polygons.append(r.Points(size, fieldSize));
     if (type == EMR_POLYPOLYGON)
         painter_.PolyPolygon(polygons);
     else
@@ -716,25 +685,18 @@ void TEmfPlayer::BitBlt(TMetafileReader &r, bool stretch)
 {
     r.Skip(16);  // bounds
     const QPointF at = Point(r);
-    const QPointF size = Point(r);
+    const QSizeF size = Size(r);
     const quint32 rop = r.U32();
     const QPointF source = Point(r);
     r.Skip(24 + 4 + 4);  // source transform, background colour and colour usage
-    const quint32 infoOffset = r.U32();
-    const quint32 infoSize = r.U32();
-    const quint32 bitsOffset = r.U32();
-    const quint32 bitsSize = r.U32();
-    QPointF sourceSize = size;
-    if (stretch)
-        sourceSize = Point(r);
-    const QRectF dest(at, QSizeF(size.x(), size.y()));
-    if (infoSize == 0) {
+    const TBitmapPlace place = BitmapPlace(r);
+    const QSizeF sourceSize = stretch ? Size(r) : size;
+    const QRectF dest(at, size);
+    if (place.InfoSize == 0) {
         painter_.PatternBlt(dest, rop);
         return;
     }
-    const TMetafileBitmap bitmap =
-        TMetafileBitmap::FromRecord(r.Slice(0, quint64(r.Size())), infoOffset, infoSize, bitsOffset, bitsSize);
-    painter_.Bitmap(dest, bitmap.Image(), bitmap.Source(source.x(), source.y(), sourceSize.x(), sourceSize.y()), rop);
+    painter_.Bitmap(dest, RecordBitmap(r, place), QRectF(source, sourceSize), rop);
 }
 
 void TEmfPlayer::StretchDiBits(TMetafileReader &r)
@@ -742,35 +704,22 @@ void TEmfPlayer::StretchDiBits(TMetafileReader &r)
     r.Skip(16);  // bounds
     const QPointF at = Point(r);
     const QPointF source = Point(r);
-    const QPointF sourceSize = Point(r);
-    const quint32 infoOffset = r.U32();
-    const quint32 infoSize = r.U32();
-    const quint32 bitsOffset = r.U32();
-    const quint32 bitsSize = r.U32();
+    const QSizeF sourceSize = Size(r);
+    const TBitmapPlace place = BitmapPlace(r);
     r.Skip(4);  // colour usage
     const quint32 rop = r.U32();
-    const QPointF size = Point(r);
-    const TMetafileBitmap bitmap =
-        TMetafileBitmap::FromRecord(r.Slice(0, quint64(r.Size())), infoOffset, infoSize, bitsOffset, bitsSize);
-    painter_.Bitmap(QRectF(at, QSizeF(size.x(), size.y())), bitmap.Image(),
-                    bitmap.Source(source.x(), source.y(), sourceSize.x(), sourceSize.y()), rop);
+    const QSizeF size = Size(r);
+    painter_.Bitmap(QRectF(at, size), RecordBitmap(r, place), QRectF(source, sourceSize), rop);
 }
 
 void TEmfPlayer::SetDiBitsToDevice(TMetafileReader &r)
 {
-    constexpr quint32 kSourceCopy = 0x00CC0020;
     r.Skip(16);  // bounds
     const QPointF at = Point(r);
     const QPointF source = Point(r);
-    const QPointF size = Point(r);
-    const quint32 infoOffset = r.U32();
-    const quint32 infoSize = r.U32();
-    const quint32 bitsOffset = r.U32();
-    const quint32 bitsSize = r.U32();
-    const TMetafileBitmap bitmap =
-        TMetafileBitmap::FromRecord(r.Slice(0, quint64(r.Size())), infoOffset, infoSize, bitsOffset, bitsSize);
-    painter_.Bitmap(QRectF(at, QSizeF(size.x(), size.y())), bitmap.Image(),
-                    bitmap.Source(source.x(), source.y(), size.x(), size.y()), kSourceCopy);
+    const QSizeF size = Size(r);
+    const TBitmapPlace place = BitmapPlace(r);
+    painter_.Bitmap(QRectF(at, size), RecordBitmap(r, place), QRectF(source, size), kSourceCopy);
 }
 
 } // namespace platform

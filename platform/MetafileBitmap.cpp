@@ -52,11 +52,11 @@ TMetafileBitmap TMetafileBitmap::Decode(QByteArrayView bytes, qint64 infoOffset,
     return bitmap;
 }
 
-QRectF TMetafileBitmap::Source(double x, double y, double width, double height) const
+QRectF TMetafileBitmap::Source(const QRectF &rows) const
 {
     if (!bottomUp_)
-        return QRectF(x, y, width, height);
-    return QRectF(x, image_.height() - y - height, width, height);
+        return rows;
+    return QRectF(rows.x(), image_.height() - rows.y() - rows.height(), rows.width(), rows.height());
 }
 
 } // namespace platform

@@ -19,7 +19,7 @@ public:
     const QImage &Image() const { return image_; }
     // A source rectangle given in the bitmap's own rows (counted from the bottom for
     // bottom-up bitmaps) as a rectangle of Image().
-    QRectF Source(double x, double y, double width, double height) const;
+    QRectF Source(const QRectF &rows) const;
 
 private:
     static TMetafileBitmap Decode(QByteArrayView bytes, qint64 infoOffset, qint64 bitsOffset);

@@ -9,6 +9,9 @@ namespace {
 // Millimetres per logical unit of the fixed modes, indexed from mmLoMetric.
 constexpr double kFixedUnitMillimetres[] = {0.1, 0.01, 0.254, 0.0254, 25.4 / 1440};
 
+constexpr quint32 kOpaque = 2;
+constexpr quint32 kWinding = 2;
+
 } // namespace
 
 QTransform TMetafileDC::PageTransform(QSizeF devicePerMillimetre) const
@@ -31,6 +34,38 @@ QTransform TMetafileDC::PageTransform(QSizeF devicePerMillimetre) const
     }
     return QTransform(scaleX, 0, 0, scaleY, ViewportOrg.x() - WindowOrg.x() * scaleX,
                       ViewportOrg.y() - WindowOrg.y() * scaleY);
+}
+
+void TMetafileDC::Select(const TMetafileObject &object)
+{
+    if (const auto *pen = std::get_if<TMetafilePen>(&object))
+        Pen = *pen;
+    else if (const auto *brush = std::get_if<TMetafileBrush>(&object))
+        Brush = *brush;
+    else if (const auto *font = std::get_if<TMetafileFont>(&object))
+        Font = *font;
+}
+
+void TMetafileDC::SetBkMode(quint32 mode)
+{
+    OpaqueBackground = mode == kOpaque;
+}
+
+void TMetafileDC::SetPolyFillMode(quint32 mode)
+{
+    WindingFill = mode == kWinding;
+}
+
+void SetExtent(QSizeF &extent, QPointF value)
+{
+    if (value.x() != 0 && value.y() != 0)
+        extent = QSizeF(value.x(), value.y());
+}
+
+void ScaleExtent(QSizeF &extent, double xNum, double xDenom, double yNum, double yDenom)
+{
+    if (xNum != 0 && yNum != 0 && xDenom != 0 && yDenom != 0)
+        extent = QSizeF(extent.width() * xNum / xDenom, extent.height() * yNum / yDenom);
 }
 
 } // namespace platform

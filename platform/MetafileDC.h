@@ -49,11 +49,23 @@ struct TMetafileDC {
     // In the pixels of the drawing target; none means unclipped.
     std::optional<QRegion> Clip;
 
+    // Pens, brushes and fonts become current; other objects select nothing.
+    void Select(const TMetafileObject &object);
+    // The background and fill modes as both formats number them.
+    void SetBkMode(quint32 mode);
+    void SetPolyFillMode(quint32 mode);
+
     // Logical to device units without the world transform. The metric and English modes
     // need the size of a device unit, given as device units per millimetre.
     QTransform PageTransform(QSizeF devicePerMillimetre) const;
     // World transform followed by the page transform.
     QTransform Transform(QSizeF devicePerMillimetre) const { return World * PageTransform(devicePerMillimetre); }
 };
+
+// A window or viewport extent as a record sets it; a zero in either direction would leave
+// no mapping, so it is ignored.
+void SetExtent(QSizeF &extent, QPointF value);
+// Scales an extent by a fraction in x and one in y; a zero term leaves it as it is.
+void ScaleExtent(QSizeF &extent, double xNum, double xDenom, double yNum, double yDenom);
 
 } // namespace platform

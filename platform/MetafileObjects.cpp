@@ -1,6 +1,43 @@
 #include "platform/MetafileObjects.h"
 
+#include <cmath>
+
 namespace platform {
+
+TMetafilePen TMetafilePen::Read(TMetafileReader &r, TFieldSize size)
+{
+    TMetafilePen pen;
+    pen.Style = r.Unsigned(size);
+    pen.Width = std::abs(double(r.Signed(size)));
+    r.Skip(qsizetype(size));
+    pen.Color = r.ColorRef();
+    return pen;
+}
+
+TMetafileBrush TMetafileBrush::Read(TMetafileReader &r, TFieldSize size)
+{
+    TMetafileBrush brush;
+    brush.Style = r.Unsigned(size);
+    brush.Color = r.ColorRef();
+    brush.Hatch = r.Unsigned(size);
+    return brush;
+}
+
+TMetafileFont TMetafileFont::Read(TMetafileReader &r, TFieldSize size)
+{
+    TMetafileFont font;
+    font.Height = r.Signed(size);
+    font.Width = r.Signed(size);
+    font.Escapement = r.Signed(size);
+    r.Skip(qsizetype(size));  // orientation
+    font.Weight = r.Signed(size);
+    font.Italic = r.U8() != 0;
+    font.Underline = r.U8() != 0;
+    font.StrikeOut = r.U8() != 0;
+    font.Charset = r.U8();
+    r.Skip(4);  // precisions, quality, pitch and family
+    return font;
+}
 
 TMetafileObjects::TMetafileObjects(int capacity) : capacity_(capacity) {}
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/MetafileReader.h"
+
 #include <QColor>
 #include <QImage>
 #include <QString>
@@ -19,6 +21,9 @@ struct TMetafilePen {
     QColor Color = Qt::black;
     bool Extended = false;      // extended pens keep their dashes at any width
     QVector<double> Dashes;     // user dash pattern, in logical units
+
+    // A logical pen record: style, width (a point whose y is unused) and colour.
+    static TMetafilePen Read(TMetafileReader &r, TFieldSize size);
 };
 
 struct TMetafileBrush {
@@ -26,6 +31,9 @@ struct TMetafileBrush {
     QColor Color = Qt::white;
     quint32 Hatch = 0;
     QImage Pattern;
+
+    // A logical brush record: style, colour and hatch.
+    static TMetafileBrush Read(TMetafileReader &r, TFieldSize size);
 };
 
 struct TMetafileFont {
@@ -38,6 +46,10 @@ struct TMetafileFont {
     bool StrikeOut = false;
     int Charset = 0;
     QString Face;
+
+    // A logical font record up to its face name, which the formats keep in different
+    // encodings: the caller reads it.
+    static TMetafileFont Read(TMetafileReader &r, TFieldSize size);
 };
 
 // Objects that take a slot of the table but are not drawn with (palettes, regions).

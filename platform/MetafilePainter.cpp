@@ -534,13 +534,15 @@ void TMetafilePainter::Text(QPointF reference, const QString &text, const QList<
 
 // ---- bitmaps
 
-void TMetafilePainter::Bitmap(const QRectF &dest, const QImage &image, const QRectF &source, quint32 rop)
+void TMetafilePainter::Bitmap(const QRectF &dest, const TMetafileBitmap &bitmap, const QRectF &rows, quint32 rop)
 {
     const quint8 code = RopCode(rop);
     if (!UsesSource(code)) {
         PatternBlt(dest, rop);
         return;
     }
+    const QImage &image = bitmap.Image();
+    const QRectF source = bitmap.Source(rows);
     if (collecting_ || image.isNull() || source.width() == 0 || source.height() == 0)
         return;
     const auto found = std::find_if(kSourceRops.begin(), kSourceRops.end(),

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/MetafileBitmap.h"
 #include "platform/MetafileDC.h"
 #include "platform/Region.h"
 
-#include <QImage>
 #include <QList>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -19,6 +19,9 @@ enum class TArcKind { akArc, akChord, akPie, akArcTo };
 // Text output options shared by both formats.
 constexpr quint32 ETO_OPAQUE = 0x0002;
 constexpr quint32 ETO_CLIPPED = 0x0004;
+
+// The raster operation of the records that copy a bitmap without naming one.
+constexpr quint32 kSourceCopy = 0x00CC0020;
 
 // Region combination modes: those of regions (and, or, xor, difference), then replacing.
 constexpr int kRgnCopy = 5;
@@ -59,8 +62,9 @@ public:
     // advances (logical units, one a character) place the characters when given.
     void Text(QPointF reference, const QString &text, const QList<double> &advances, quint32 options,
               const QRectF &box);
-    // The source rectangle of image into the logical rectangle dest by a ternary raster op.
-    void Bitmap(const QRectF &dest, const QImage &image, const QRectF &source, quint32 rop);
+    // The source rectangle of bitmap, given in its own rows, into the logical rectangle dest
+    // by a ternary raster op.
+    void Bitmap(const QRectF &dest, const TMetafileBitmap &bitmap, const QRectF &rows, quint32 rop);
     // A transfer that uses no source: brush, black, white or inverted destination.
     void PatternBlt(const QRectF &dest, quint32 rop);
 

@@ -59,6 +59,47 @@ float TMetafileReader::F32()
     return value;
 }
 
+qint32 TMetafileReader::Signed(TFieldSize size)
+{
+    return size == TFieldSize::fs16 ? S16() : S32();
+}
+
+quint32 TMetafileReader::Unsigned(TFieldSize size)
+{
+    return size == TFieldSize::fs16 ? U16() : U32();
+}
+
+QPointF TMetafileReader::Point(TFieldSize size)
+{
+    const double x = Signed(size);
+    return QPointF(x, Signed(size));
+}
+
+QPolygonF TMetafileReader::Points(quint64 count, TFieldSize size)
+{
+    Require(count, 2 * qsizetype(size));
+    QPolygonF points;
+    points.reserve(qsizetype(count));
+    for (quint64 i = 0; i < count; ++i)
+        points.append(Point(size));
+    return points;
+}
+
+QRectF TMetafileReader::Box(TFieldSize size)
+{
+    const QPointF topLeft = Point(size);
+    return QRectF(topLeft, Point(size));
+}
+
+QColor TMetafileReader::ColorRef()
+{
+    const int red = U8();
+    const int green = U8();
+    const int blue = U8();
+    Skip(1);
+    return QColor(red, green, blue);
+}
+
 QByteArrayView TMetafileReader::Slice(quint64 offset, quint64 length) const
 {
     const auto size = quint64(bytes_.size());

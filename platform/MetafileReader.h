@@ -1,9 +1,16 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QColor>
+#include <QPolygonF>
+#include <QRectF>
 #include <QtGlobal>
 
 namespace platform {
+
+// How wide a record's integer fields are: 16-bit words in the 16-bit format, 32 bits in the
+// enhanced one, whose "16" records keep 16-bit points as well.
+enum class TFieldSize { fs16 = 2, fs32 = 4 };
 
 // Little-endian reads inside one record of a metafile. Every read is checked against the
 // record's end; a read past it throws TMetafileReader::Overrun, so that a damaged record
@@ -27,6 +34,16 @@ public:
     qint32 S32();
     float F32();
     QByteArrayView Bytes(qsizetype count);
+
+    qint32 Signed(TFieldSize size);
+    quint32 Unsigned(TFieldSize size);
+    // x, then y.
+    QPointF Point(TFieldSize size);
+    QPolygonF Points(quint64 count, TFieldSize size);
+    // Left, top, right, bottom.
+    QRectF Box(TFieldSize size);
+    // Red, green, blue and an unused byte.
+    QColor ColorRef();
 
     // A slice addressed by an offset from the record's start, as the enhanced format's
     // offset fields are; an empty length gives an empty view.

@@ -8,7 +8,6 @@
 #include "platform/MetafileReader.h"
 
 #include <QtEndian>
-#include <cmath>
 
 namespace platform {
 
@@ -80,9 +79,6 @@ enum TRecordFunction : quint16 {
     META_STRETCHDIB = 0x0F43,
 };
 
-constexpr int kOpaque = 2;
-constexpr int kWinding = 2;
-
 [[noreturn]] void Invalid()
 {
     throw Error(QStringLiteral("Metafile is not valid"));
@@ -105,39 +101,23 @@ QPointF PointYX(TMetafileReader &r)
     return QPointF(r.S16(), y);
 }
 
-QPointF PointXY(TMetafileReader &r)
+QSizeF SizeYX(TMetafileReader &r)
 {
-    const double x = r.S16();
-    return QPointF(x, r.S16());
+    const double height = r.S16();
+    return QSizeF(r.S16(), height);
 }
 
 // Rectangles stored bottom, right, top, left.
 QRectF BoxBRTL(TMetafileReader &r)
 {
-    const double bottom = r.S16();
-    const double right = r.S16();
-    const double top = r.S16();
-    const double left = r.S16();
-    return QRectF(QPointF(left, top), QPointF(right, bottom));
+    const QPointF bottomRight = PointYX(r);
+    return QRectF(PointYX(r), bottomRight);
 }
 
-QColor ColorRef(TMetafileReader &r)
+// A negative count cannot be met and drops the record.
+QPolygonF Points(TMetafileReader &r, qint64 count)
 {
-    const int red = r.U8();
-    const int green = r.U8();
-    const int blue = r.U8();
-    r.Skip(1);
-    return QColor(red, green, blue);
-}
-
-QPolygonF Points(TMetafileReader &r, qsizetype count)
-{
-    r.Require(quint64(count), 4);
-    QPolygonF points;
-    points.reserve(count);
-    for (qsizetype i = 0; i < count; ++i)
-        points.append(PointXY(r));
-    return points;
+    return r.Points(quint64(count), TFieldSize::fs16);
 }
 
 // A string of `length` bytes padded to whole words.
@@ -191,11 +171,7 @@ TMetafileLayout TWmfPlayer::ReadLayout(const QByteArray &data)
     if (U32At(data, 0) == kPlaceableKey) {
         // The checksum is not checked: viewers accept files whose writers got it wrong.
         TMetafileReader r(QByteArrayView(data).sliced(6, 10));
-        const double left = r.S16();
-        const double top = r.S16();
-        const double right = r.S16();
-        const double bottom = r.S16();
-        bounds = QRectF(QPointF(left, top), QPointF(right, bottom)).normalized();
+        bounds = r.Box(TFieldSize::fs16).normalized();
         const quint16 inch = r.U16();
         unitsPerInch = inch != 0 ? inch : kTwipsPerInch;
         offset = kPlaceableSize;
@@ -276,19 +252,18 @@ void TWmfPlayer::PlayRecord(quint16 function, quint32 words, TMetafileReader &r)
         dc.ViewportOrg += PointYX(r);
         break;
     case META_SETWINDOWEXT:
+        SetExtent(dc.WindowExt, PointYX(r));
+        break;
     case META_SETVIEWPORTEXT:
-        if (const QPointF ext = PointYX(r); ext.x() != 0 && ext.y() != 0)
-            (function == META_SETWINDOWEXT ? dc.WindowExt : dc.ViewportExt) = QSizeF(ext.x(), ext.y());
+        SetExtent(dc.ViewportExt, PointYX(r));
         break;
     case META_SCALEWINDOWEXT:
     case META_SCALEVIEWPORTEXT: {
-        const int yDenom = r.S16();
-        const int yNum = r.S16();
-        const int xDenom = r.S16();
-        const int xNum = r.S16();
-        QSizeF &ext = function == META_SCALEWINDOWEXT ? dc.WindowExt : dc.ViewportExt;
-        if (xNum != 0 && yNum != 0 && xDenom != 0 && yDenom != 0)
-            ext = QSizeF(ext.width() * xNum / xDenom, ext.height() * yNum / yDenom);
+        const double yDenom = r.S16();
+        const double yNum = r.S16();
+        const double xDenom = r.S16();
+        const double xNum = r.S16();
+        ScaleExtent(function == META_SCALEWINDOWEXT ? dc.WindowExt : dc.ViewportExt, xNum, xDenom, yNum, yDenom);
         break;
     }
     case META_SAVEDC:
@@ -298,28 +273,28 @@ void TWmfPlayer::PlayRecord(quint16 function, quint32 words, TMetafileReader &r)
         painter_.RestoreDC(r.S16());
         break;
     case META_SETBKMODE:
-        dc.OpaqueBackground = r.U16() == kOpaque;
+        dc.SetBkMode(r.U16());
         break;
     case META_SETBKCOLOR:
-        dc.BkColor = ColorRef(r);
+        dc.BkColor = r.ColorRef();
         break;
     case META_SETTEXTCOLOR:
-        dc.TextColor = ColorRef(r);
+        dc.TextColor = r.ColorRef();
         break;
     case META_SETTEXTALIGN:
         dc.TextAlign = r.U16();
         break;
     case META_SETPOLYFILLMODE:
-        dc.WindingFill = r.U16() == kWinding;
+        dc.SetPolyFillMode(r.U16());
         break;
     case META_SETROP2:
         dc.Rop2 = r.U16();
         break;
     case META_CREATEPENINDIRECT:
-        CreatePen(r);
+        objects_.Add(TMetafilePen::Read(r, TFieldSize::fs16));
         break;
     case META_CREATEBRUSHINDIRECT:
-        CreateBrush(r);
+        objects_.Add(TMetafileBrush::Read(r, TFieldSize::fs16));
         break;
     case META_CREATEFONTINDIRECT:
         CreateFont(r);
@@ -330,10 +305,11 @@ void TWmfPlayer::PlayRecord(quint16 function, quint32 words, TMetafileReader &r)
     case META_CREATEPATTERNBRUSH:
     case META_CREATEPALETTE:
     case META_CREATEREGION:
-        CreateObject(TMetafileOtherObject{});
+        objects_.Add(TMetafileOtherObject{});
         break;
     case META_SELECTOBJECT:
-        SelectObject(r.U16());
+        if (const TMetafileObject *object = objects_.Find(r.U16()))
+            dc.Select(*object);
         break;
     case META_DELETEOBJECT:
         objects_.Remove(r.U16());
@@ -378,7 +354,7 @@ void TWmfPlayer::PlayRecord(quint16 function, quint32 words, TMetafileReader &r)
         Arc(r, TArcKind::akPie);
         break;
     case META_SETPIXEL: {
-        const QColor colour = ColorRef(r);
+        const QColor colour = r.ColorRef();
         painter_.SetPixel(PointYX(r), colour);
         break;
     }
@@ -403,10 +379,8 @@ void TWmfPlayer::PlayRecord(quint16 function, quint32 words, TMetafileReader &r)
         break;
     case META_PATBLT: {
         const quint32 rop = r.U32();
-        const double height = r.S16();
-        const double width = r.S16();
-        const QPointF at = PointYX(r);
-        painter_.PatternBlt(QRectF(at, QSizeF(width, height)), rop);
+        const QSizeF size = SizeYX(r);
+        painter_.PatternBlt(QRectF(PointYX(r), size), rop);
         break;
     }
     // The block transfers come in two forms: with a bitmap, or (shorter by the size the
@@ -419,78 +393,32 @@ void TWmfPlayer::PlayRecord(quint16 function, quint32 words, TMetafileReader &r)
         const bool withBitmap = words != (function >> 8) + 3u;
         if (withBitmap && (function == META_BITBLT || function == META_STRETCHBLT))
             break;
-        if (function == META_BITBLT || function == META_DIBBITBLT)
-            BitBlt(r, withBitmap);
-        else
-            StretchBlt(r, withBitmap);
+        const quint32 rop = r.U32();
+        Transfer(r, rop, function == META_STRETCHBLT || function == META_DIBSTRETCHBLT, withBitmap);
         break;
     }
-    case META_STRETCHDIB:
-        StretchDib(r);
+    case META_STRETCHDIB: {
+        const quint32 rop = r.U32();
+        r.Skip(2);  // colour usage
+        Transfer(r, rop, true, true);
         break;
+    }
     case META_SETDIBTODEV:
-        SetDibToDevice(r);
+        r.Skip(6);  // colour usage, scan count and first scan
+        Transfer(r, kSourceCopy, false, true);
         break;
     default:
         break;
     }
 }
 
-void TWmfPlayer::CreateObject(TMetafileObject object)
-{
-    objects_.Add(std::move(object));
-}
-
-void TWmfPlayer::SelectObject(quint16 index)
-{
-    const TMetafileObject *object = objects_.Find(index);
-    if (!object)
-        return;
-    TMetafileDC &dc = painter_.DC();
-    if (const auto *pen = std::get_if<TMetafilePen>(object))
-        dc.Pen = *pen;
-    else if (const auto *brush = std::get_if<TMetafileBrush>(object))
-        dc.Brush = *brush;
-    else if (const auto *font = std::get_if<TMetafileFont>(object))
-        dc.Font = *font;
-}
-
-void TWmfPlayer::CreatePen(TMetafileReader &r)
-{
-    TMetafilePen pen;
-    pen.Style = r.U16();
-    pen.Width = std::abs(r.S16());
-    r.Skip(2);
-    pen.Color = ColorRef(r);
-    CreateObject(pen);
-}
-
-void TWmfPlayer::CreateBrush(TMetafileReader &r)
-{
-    TMetafileBrush brush;
-    brush.Style = r.U16();
-    brush.Color = ColorRef(r);
-    brush.Hatch = r.U16();
-    CreateObject(brush);
-}
-
 void TWmfPlayer::CreateFont(TMetafileReader &r)
 {
-    TMetafileFont font;
-    font.Height = r.S16();
-    font.Width = r.S16();
-    font.Escapement = r.S16();
-    r.Skip(2);  // orientation
-    font.Weight = r.S16();
-    font.Italic = r.U8() != 0;
-    font.Underline = r.U8() != 0;
-    font.StrikeOut = r.U8() != 0;
-    font.Charset = r.U8();
-    r.Skip(4);  // precisions, quality, pitch and family
+    TMetafileFont font = TMetafileFont::Read(r, TFieldSize::fs16);
     const QByteArrayView name = r.Bytes(std::min<qsizetype>(r.Remaining(), 32));
     const qsizetype end = name.indexOf('\0');
     font.Face = AnsiToString(QByteArray(name.data(), end < 0 ? name.size() : end));
-    CreateObject(font);
+    objects_.Add(std::move(font));
 }
 
 void TWmfPlayer::CreatePatternBrush(TMetafileReader &r)
@@ -499,7 +427,7 @@ void TWmfPlayer::CreatePatternBrush(TMetafileReader &r)
     brush.Style = r.U16();
     r.Skip(2);  // colour usage
     brush.Pattern = TMetafileBitmap::FromPacked(r.Bytes(r.Remaining())).Image();
-    CreateObject(brush);
+    objects_.Add(std::move(brush));
 }
 
 void TWmfPlayer::TextOut(TMetafileReader &r)
@@ -519,13 +447,8 @@ void TWmfPlayer::ExtTextOut(TMetafileReader &r)
     if (length < 0)
         return;
     QRectF box;
-    if (options & (ETO_OPAQUE | ETO_CLIPPED)) {
-        const double left = r.S16();
-        const double top = r.S16();
-        const double right = r.S16();
-        const double bottom = r.S16();
-        box = QRectF(QPointF(left, top), QPointF(right, bottom));
-    }
+    if (options & (ETO_OPAQUE | ETO_CLIPPED))
+        box = r.Box(TFieldSize::fs16);
     const QString text = PaddedString(r, length);
     QList<double> advances;
     if (r.Remaining() >= qsizetype(length) * 2) {
@@ -558,74 +481,20 @@ void TWmfPlayer::Arc(TMetafileReader &r, TArcKind kind)
     painter_.Arc(kind, BoxBRTL(r), start, end);
 }
 
-void TWmfPlayer::BitBlt(TMetafileReader &r, bool withBitmap)
+void TWmfPlayer::Transfer(TMetafileReader &r, quint32 rop, bool stretch, bool withBitmap)
 {
-    const quint32 rop = r.U32();
-    const double ySrc = r.S16();
-    const double xSrc = r.S16();
+    const QSizeF stretchedSize = stretch ? SizeYX(r) : QSizeF();
+    const QPointF source = PointYX(r);
     if (!withBitmap)
         r.Skip(2);
-    const double height = r.S16();
-    const double width = r.S16();
-    const QPointF at = PointYX(r);
-    const QRectF dest(at, QSizeF(width, height));
+    const QSizeF size = SizeYX(r);
+    const QRectF dest(PointYX(r), size);
     if (!withBitmap) {
         painter_.PatternBlt(dest, rop);
         return;
     }
     const TMetafileBitmap bitmap = TMetafileBitmap::FromPacked(r.Bytes(r.Remaining()));
-    painter_.Bitmap(dest, bitmap.Image(), bitmap.Source(xSrc, ySrc, width, height), rop);
-}
-
-void TWmfPlayer::StretchBlt(TMetafileReader &r, bool withBitmap)
-{
-    const quint32 rop = r.U32();
-    const double srcHeight = r.S16();
-    const double srcWidth = r.S16();
-    const double ySrc = r.S16();
-    const double xSrc = r.S16();
-    if (!withBitmap)
-        r.Skip(2);
-    const double height = r.S16();
-    const double width = r.S16();
-    const QPointF at = PointYX(r);
-    const QRectF dest(at, QSizeF(width, height));
-    if (!withBitmap) {
-        painter_.PatternBlt(dest, rop);
-        return;
-    }
-    const TMetafileBitmap bitmap = TMetafileBitmap::FromPacked(r.Bytes(r.Remaining()));
-    painter_.Bitmap(dest, bitmap.Image(), bitmap.Source(xSrc, ySrc, srcWidth, srcHeight), rop);
-}
-
-void TWmfPlayer::StretchDib(TMetafileReader &r)
-{
-    const quint32 rop = r.U32();
-    r.Skip(2);  // colour usage
-    const double srcHeight = r.S16();
-    const double srcWidth = r.S16();
-    const double ySrc = r.S16();
-    const double xSrc = r.S16();
-    const double height = r.S16();
-    const double width = r.S16();
-    const QPointF at = PointYX(r);
-    const TMetafileBitmap bitmap = TMetafileBitmap::FromPacked(r.Bytes(r.Remaining()));
-    painter_.Bitmap(QRectF(at, QSizeF(width, height)), bitmap.Image(), bitmap.Source(xSrc, ySrc, srcWidth, srcHeight),
-                    rop);
-}
-
-void TWmfPlayer::SetDibToDevice(TMetafileReader &r)
-{
-    constexpr quint32 kSourceCopy = 0x00CC0020;
-    r.Skip(6);  // colour usage, scan count and first scan
-    const double ySrc = r.S16();
-    const double xSrc = r.S16();
-    const double height = r.S16();
-    const double width = r.S16();
-    const QPointF at = PointYX(r);
-    const TMetafileBitmap bitmap = TMetafileBitmap::FromPacked(r.Bytes(r.Remaining()));
-    painter_.Bitmap(QRectF(at, QSizeF(width, height)), bitmap.Image(), bitmap.Source(xSrc, ySrc, width, height),
-                    kSourceCopy);
+    painter_.Bitmap(dest, bitmap, QRectF(source, stretch ? stretchedSize : size), rop);
 }
 
 } // namespace platform

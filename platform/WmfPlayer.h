@@ -24,20 +24,16 @@ public:
 
 private:
     void PlayRecord(quint16 function, quint32 words, TMetafileReader &r);
-    void CreateObject(TMetafileObject object);
-    void SelectObject(quint16 index);
-    void CreatePen(TMetafileReader &r);
-    void CreateBrush(TMetafileReader &r);
     void CreateFont(TMetafileReader &r);
     void CreatePatternBrush(TMetafileReader &r);
     void TextOut(TMetafileReader &r);
     void ExtTextOut(TMetafileReader &r);
     void PolyPolygon(TMetafileReader &r);
     void Arc(TMetafileReader &r, TArcKind kind);
-    void BitBlt(TMetafileReader &r, bool withBitmap);
-    void StretchBlt(TMetafileReader &r, bool withBitmap);
-    void StretchDib(TMetafileReader &r);
-    void SetDibToDevice(TMetafileReader &r);
+    // What the block transfers share after their raster operation: the source's size when
+    // stretched, its corner, the destination's size and corner (after a word of padding
+    // when there is no bitmap), then the bitmap.
+    void Transfer(TMetafileReader &r, quint32 rop, bool stretch, bool withBitmap);
 
     const QByteArray &data_;
     const TMetafileLayout &layout_;

@@ -14,6 +14,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+// The picture and the sound cues stored with the program live in a library; a test program,
+// like the program itself, has to make them known before the window is built.
+inline void LoadStoredAssets() { Q_INIT_RESOURCE(assets); }
+
 // Small steps of a user at the window, shared by the window tests.
 namespace listertest {
 
@@ -92,7 +96,10 @@ inline void AnswerFileDialog(TListerHarness &harness, const QString &fileName)
 inline void Reactivate(TLister &lister)
 {
     lister.activateWindow();
-    if (!QTest::qWaitForWindowActive(&lister))
+    // Off screen, a dialog that is hidden rather than destroyed keeps the activation.
+    if (!QTest::qWaitFor([&] { return lister.isActiveWindow(); }, 200))
+        QApplication::setActiveWindow(&lister);
+    if (!lister.isActiveWindow())
         qWarning("window not active");
 }
 

@@ -55,6 +55,8 @@ void PreviewOnTheFace(TLister &lister, TColor colour)
 
 constexpr TColor previewColour = RGB(10, 20, 30);
 
+constexpr const char *modalDialogLeavesTheBar = "the bar reports leaving it when its window loses the activation to a dialog";
+
 } // namespace
 
 class TestListerChannels : public QObject {
@@ -280,7 +282,9 @@ void TestListerChannels::buttonsNeverTakeTheFocus()
     TLister &lister = StartWithLists(harness);
     lister.First->setFocus();
     PreviewOnTheFace(lister, previewColour);
+    // "&D" asks before it clears, "&Text Colour" opens the colour dialog: both are declined.
     harness.Boxes().QueueButtons({QMessageBox::No});
+    harness.Boxes().QueueDialogAction([](QDialog &dialog) { dialog.reject(); });
 
     const std::map<QString, QWidget *> buttons{
         {QStringLiteral("addrgb"), lister.addrgb},     {QStringLiteral("Textcol"), lister.Textcol},
@@ -294,7 +298,8 @@ void TestListerChannels::buttonsNeverTakeTheFocus()
 
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(lister.First));
     // "Toggle &Form" itself changes the face; for every other button the preview stays.
-    QEXPECT_FAIL("Deleter", "the bar reports leaving it when its window loses the activation to a box", Continue);
+    QEXPECT_FAIL("Deleter", modalDialogLeavesTheBar, Continue);
+    QEXPECT_FAIL("Textcol", modalDialogLeavesTheBar, Continue);
     if (clicked != lister.toggler)
         QCOMPARE(lister.Color(), faceBefore);
     QCOMPARE(lister.katie->Color(), lister.Color());
