@@ -1,34 +1,15 @@
 // Enhanced metafiles built record by record, played onto small images and checked pixel
 // by pixel. The reference device has 10 pixels to the millimetre and the frame is given in
 // 0.01 mm, so that one logical unit is one pixel at the picture's own size.
-#include "platform/Canvas.h"
-#include "platform/Error.h"
-#include "platform/Metafile.h"
-#include "support/Pixels.h"
+#include "MetafileTestSupport.h"
 
 #include <QtTest>
 #include <cstring>
 
 using namespace platform;
+using namespace metafiletest;
 
 namespace {
-
-QByteArray Ints(std::initializer_list<qint64> values)
-{
-    QByteArray bytes;
-    for (qint64 v : values)
-        for (int shift = 0; shift < 32; shift += 8)
-            bytes.append(char((quint64(v) >> shift) & 0xFF));
-    return bytes;
-}
-
-QByteArray Shorts(std::initializer_list<int> values)
-{
-    QByteArray bytes;
-    for (int v : values)
-        bytes.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF));
-    return bytes;
-}
 
 QByteArray Floats(std::initializer_list<float> values)
 {
@@ -41,36 +22,10 @@ QByteArray Floats(std::initializer_list<float> values)
     return bytes;
 }
 
-QByteArray Colour(TColor c)
-{
-    return Ints({c});
-}
-
 QByteArray Bounds()
 {
     return Ints({0, 0, 0, 0});
 }
-
-// A 24-bit bottom-up bitmap header and its rows, top row given first.
-QPair<QByteArray, QByteArray> Dib(const QList<QList<TColor>> &rows)
-{
-    const qint64 width = rows.first().size();
-    const QByteArray header = Ints({40, width, rows.size()}) + Shorts({1, 24}) + Ints({0, 0, 0, 0, 0, 0});
-    QByteArray bits;
-    for (qsizetype y = rows.size() - 1; y >= 0; --y) {
-        QByteArray row;
-        for (TColor c : rows[y])
-            row.append(char(GetBValue(c))).append(char(GetGValue(c))).append(char(GetRValue(c)));
-        while (row.size() % 4)
-            row.append('\0');
-        bits += row;
-    }
-    return {header, bits};
-}
-
-constexpr TColor clRed = RGB(255, 0, 0);
-constexpr TColor clBlue = RGB(0, 0, 255);
-constexpr TColor clLime = RGB(0, 255, 0);
 
 enum : int {
     rMoveTo = 27,
@@ -149,7 +104,7 @@ public:
         const qint64 total = 88 + records_.size() + end.size();
         return Ints({1, 88, 0, 0, 0, 0, frame.left(), frame.top(), frame.right(), frame.bottom(), 0x464D4520,
                      0x10000, total, count_ + 2})
-               + Shorts({8, 0}) + Ints({0, 0, 0, device.width(), device.height(), millimetres.width(),
+               + Words({8, 0}) + Ints({0, 0, 0, device.width(), device.height(), millimetres.width(),
                                          millimetres.height()})
                + records_ + end;
     }
@@ -160,18 +115,6 @@ private:
     QByteArray records_;
     qint64 count_ = 0;
 };
-
-QImage Render(const QByteArray &data, int width, int height)
-{
-    const TMetafile metafile = TMetafile::FromData(data);
-    QImage image = testsupport::BlankImage(width, height);
-    TCanvas canvas(&image);
-    metafile.StretchDraw(canvas, Rect(0, 0, width, height));
-    return image;
-}
-
-const QMap<QChar, TColor> legend = {{u'.', clWhite}, {u'r', clRed}, {u'b', clBlue}, {u'g', clLime},
-                                    {u'y', clYellow}, {u'k', clBlack}};
 
 QByteArray ClipRegion(const QList<QRect> &rects, int mode)
 {
@@ -241,12 +184,7 @@ void TestEmf::damagedHeadersAreRefused_data()
 void TestEmf::damagedHeadersAreRefused()
 {
     QFETCH(QByteArray, data);
-    try {
-        TMetafile::FromData(data);
-        QFAIL("accepted");
-    } catch (const Error &error) {
-        QCOMPARE(error.Message(), QStringLiteral("Metafile is not valid"));
-    }
+    QCOMPARE(LoadError(data), QStringLiteral("Metafile is not valid"));
 }
 
 void TestEmf::recordsDrawWhereTheyShould_data()
@@ -330,12 +268,12 @@ void TestEmf::recordsDrawWhereTheyShould_data()
                                                .Record(rRestoreDC, Ints({-1}))
                                                .RedFill())
                                    << "rrrrrrrr" << "rrrrrrrr";
-    QTest::newRow("16-bit polygon") << TEmfBuilder().RedFill().Record(rPolygon16, Bounds() + Ints({4}) + Shorts({1, 0, 3, 0, 3, 2, 1, 2})).Records()
+    QTest::newRow("16-bit polygon") << TEmfBuilder().RedFill().Record(rPolygon16, Bounds() + Ints({4}) + Words({1, 0, 3, 0, 3, 2, 1, 2})).Records()
                                     << ".rr....." << ".rr.....";
     QTest::newRow("16-bit polygons with a hole")
         << TEmfBuilder()
                .RedFill()
-               .Record(rPolyPolygon16, Bounds() + Ints({2, 8, 4, 4}) + Shorts({0, 0, 6, 0, 6, 2, 0, 2, 2, 0, 4, 0, 4, 1, 2, 1}))
+               .Record(rPolyPolygon16, Bounds() + Ints({2, 8, 4, 4}) + Words({0, 0, 6, 0, 6, 2, 0, 2, 2, 0, 4, 0, 4, 1, 2, 1}))
                .Records()
         << "rr..rr.." << "rrrrrr..";
     QTest::newRow("brush transfer")
@@ -406,7 +344,7 @@ void TestEmf::textAdvancesPlaceEachCharacter()
     // Without a rectangle the string lies at 60 and the advances at 64.
     constexpr int kNoRect = 0x100;
     const QByteArray text = Bounds() + Ints({1}) + Floats({1, 1}) + Ints({10, 30, 2, 60, kNoRect, 64})
-                            + Shorts({'I', 'I'}) + Ints({30, 30});
+                            + Words({'I', 'I'}) + Ints({30, 30});
     const QByteArray data = TEmfBuilder()
                                 .Record(rCreateFont, font)
                                 .Select(1)

@@ -1,58 +1,12 @@
 // 16-bit metafiles built record by record, played onto small images and checked pixel by pixel.
-#include "platform/Canvas.h"
-#include "platform/Error.h"
-#include "platform/Metafile.h"
-#include "support/Pixels.h"
+#include "MetafileTestSupport.h"
 
-#include <QtEndian>
 #include <QtTest>
 
 using namespace platform;
+using namespace metafiletest;
 
 namespace {
-
-QByteArray Words(std::initializer_list<int> words)
-{
-    QByteArray bytes;
-    for (int word : words) {
-        bytes.append(char(word & 0xFF));
-        bytes.append(char((word >> 8) & 0xFF));
-    }
-    return bytes;
-}
-
-QByteArray Dword(quint32 value)
-{
-    return Words({int(value & 0xFFFF), int(value >> 16)});
-}
-
-// A colour reference as two words: red and green, then blue.
-QByteArray Colour(TColor c)
-{
-    return Words({c & 0xFFFF, (c >> 16) & 0xFF});
-}
-
-// A 24-bit bottom-up bitmap with its header, rows given top row first.
-QByteArray Dib(const QList<QList<TColor>> &rows)
-{
-    const int width = int(rows.first().size());
-    QByteArray dib = Dword(40) + Dword(width) + Dword(quint32(rows.size())) + Words({1, 24}) + Dword(0) + Dword(0)
-                     + Dword(0) + Dword(0) + Dword(0) + Dword(0);
-    for (qsizetype y = rows.size() - 1; y >= 0; --y) {
-        QByteArray row;
-        for (TColor c : rows[y])
-            row.append(char(GetBValue(c))).append(char(GetGValue(c))).append(char(GetRValue(c)));
-        while (row.size() % 4)
-            row.append('\0');
-        dib += row;
-    }
-    return dib;
-}
-
-constexpr TColor clRed = RGB(255, 0, 0);
-constexpr TColor clBlue = RGB(0, 0, 255);
-constexpr TColor clLime = RGB(0, 255, 0);
-constexpr TColor clCyan = RGB(0, 255, 255);
 
 // Record functions used below.
 enum : int {
@@ -98,7 +52,7 @@ public:
         QByteArray p = payload;
         if (p.size() % 2)
             p.append('\0');
-        records_ += Dword(quint32(3 + p.size() / 2)) + Words({function}) + p;
+        records_ += Ints({3 + p.size() / 2}) + Words({function}) + p;
         return *this;
     }
     TWmfBuilder &Brush(int style, TColor colour, int hatch = 0)
@@ -126,28 +80,19 @@ public:
 
     QByteArray Plain() const
     {
-        const QByteArray body = records_ + Dword(3) + Words({0});
-        return Words({1, 9, 0x300}) + Dword(quint32((18 + body.size()) / 2)) + Words({16}) + Dword(64) + Words({0})
+        const QByteArray body = records_ + Ints({3}) + Words({0});
+        return Words({1, 9, 0x300}) + Ints({(18 + body.size()) / 2}) + Words({16}) + Ints({64}) + Words({0})
                + body;
     }
     QByteArray Build(int width, int height, int inch = 96) const
     {
         // The checksum stays 0, which is wrong: viewers accept such files and so must we.
-        return Dword(0x9AC6CDD7) + Words({0, 0, 0, width, height, inch}) + Dword(0) + Words({0}) + Plain();
+        return Ints({0x9AC6CDD7}) + Words({0, 0, 0, width, height, inch}) + Ints({0}) + Words({0}) + Plain();
     }
 
 private:
     QByteArray records_;
 };
-
-QImage Render(const QByteArray &data, int width, int height)
-{
-    const TMetafile metafile = TMetafile::FromData(data);
-    QImage image = testsupport::BlankImage(width, height);
-    TCanvas canvas(&image);
-    metafile.StretchDraw(canvas, Rect(0, 0, width, height));
-    return image;
-}
 
 QRect InkBounds(const QImage &image)
 {
@@ -158,9 +103,6 @@ QRect InkBounds(const QImage &image)
                 bounds |= QRect(x, y, 1, 1);
     return bounds;
 }
-
-const QMap<QChar, TColor> legend = {{u'.', clWhite}, {u'r', clRed}, {u'b', clBlue}, {u'g', clLime},
-                                    {u'y', clYellow}, {u'c', clCyan}, {u'k', clBlack}};
 
 } // namespace
 
@@ -255,12 +197,7 @@ void TestWmf::damagedHeadersAreRefused_data()
 void TestWmf::damagedHeadersAreRefused()
 {
     QFETCH(QByteArray, data);
-    try {
-        TMetafile::FromData(data);
-        QFAIL("accepted");
-    } catch (const Error &error) {
-        QCOMPARE(error.Message(), QStringLiteral("Metafile is not valid"));
-    }
+    QCOMPARE(LoadError(data), QStringLiteral("Metafile is not valid"));
 }
 
 void TestWmf::fillsMapOntoTheTarget_data()
@@ -479,15 +416,15 @@ void TestWmf::escapementTurnsText()
 void TestWmf::bitmapTransfersStretchTheirSource_data()
 {
     QTest::addColumn<QByteArray>("data");
-    const QByteArray dib = Dib({{clRed, clLime}, {clBlue, clYellow}});
+    const QByteArray dib = Dib({{clRed, clLime}, {clBlue, clYellow}}).Packed();
     QTest::newRow("stretch dib") << TWmfBuilder()
-                                        .Record(fStretchDib, Dword(SRCCOPY_ROP) + Words({0, 2, 2, 0, 0, 4, 4, 0, 0}) + dib)
+                                        .Record(fStretchDib, Ints({SRCCOPY_ROP}) + Words({0, 2, 2, 0, 0, 4, 4, 0, 0}) + dib)
                                         .Build(4, 4);
     QTest::newRow("dib stretch blt") << TWmfBuilder()
-                                            .Record(fDibStretchBlt, Dword(SRCCOPY_ROP) + Words({2, 2, 0, 0, 4, 4, 0, 0}) + dib)
+                                            .Record(fDibStretchBlt, Ints({SRCCOPY_ROP}) + Words({2, 2, 0, 0, 4, 4, 0, 0}) + dib)
                                             .Build(4, 4);
     QTest::newRow("dib bit blt, stretched by the frame")
-        << TWmfBuilder().Record(fDibBitBlt, Dword(SRCCOPY_ROP) + Words({0, 0, 2, 2, 0, 0}) + dib).Build(2, 2);
+        << TWmfBuilder().Record(fDibBitBlt, Ints({SRCCOPY_ROP}) + Words({0, 0, 2, 2, 0, 0}) + dib).Build(2, 2);
 }
 
 void TestWmf::bitmapTransfersStretchTheirSource()
@@ -499,7 +436,7 @@ void TestWmf::bitmapTransfersStretchTheirSource()
 
 void TestWmf::patternBrushTilesItsBitmap()
 {
-    const QByteArray dib = Dib({{clBlue, clWhite}, {clWhite, clBlue}});
+    const QByteArray dib = Dib({{clBlue, clWhite}, {clWhite, clBlue}}).Packed();
     constexpr int bsDibPattern = 5;
     const QByteArray data = TWmfBuilder()
                                 .Record(fDibCreatePatternBrush, Words({bsDibPattern, 0}) + dib)

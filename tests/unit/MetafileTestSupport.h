@@ -1,0 +1,104 @@
+#pragma once
+
+// Record bytes and playback shared by the tests of both metafile formats.
+
+#include "platform/Canvas.h"
+#include "platform/Color.h"
+#include "platform/Error.h"
+#include "platform/Metafile.h"
+#include "support/Pixels.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <initializer_list>
+
+namespace metafiletest {
+
+// Little-endian 16-bit words.
+inline QByteArray Words(std::initializer_list<int> words)
+{
+    QByteArray bytes;
+    for (int word : words)
+        bytes.append(char(word & 0xFF)).append(char((word >> 8) & 0xFF));
+    return bytes;
+}
+
+// Little-endian 32-bit integers.
+inline QByteArray Ints(std::initializer_list<qint64> values)
+{
+    QByteArray bytes;
+    for (qint64 v : values)
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.append(char((quint64(v) >> shift) & 0xFF));
+    return bytes;
+}
+
+// A colour reference: red, green, blue and a zero byte.
+inline QByteArray Colour(platform::TColor c)
+{
+    return Ints({c & 0xFFFFFF});
+}
+
+// A 24-bit bottom-up bitmap: its header, and its rows.
+struct TDib {
+    QByteArray Header;
+    QByteArray Rows;
+
+    // Header and rows one after the other, as the 16-bit format keeps them.
+    QByteArray Packed() const { return Header + Rows; }
+};
+
+// Rows are given top row first.
+inline TDib Dib(const QList<QList<platform::TColor>> &rows)
+{
+    TDib dib;
+    dib.Header = Ints({40, rows.first().size(), rows.size()}) + Words({1, 24}) + Ints({0, 0, 0, 0, 0, 0});
+    for (qsizetype y = rows.size() - 1; y >= 0; --y) {
+        QByteArray row;
+        for (platform::TColor c : rows[y]) {
+            row.append(char(platform::GetBValue(c)));
+            row.append(char(platform::GetGValue(c)));
+            row.append(char(platform::GetRValue(c)));
+        }
+        while (row.size() % 4)
+            row.append('\0');
+        dib.Rows += row;
+    }
+    return dib;
+}
+
+constexpr platform::TColor clRed = platform::RGB(255, 0, 0);
+constexpr platform::TColor clBlue = platform::RGB(0, 0, 255);
+constexpr platform::TColor clLime = platform::RGB(0, 255, 0);
+constexpr platform::TColor clCyan = platform::RGB(0, 255, 255);
+
+// The letters of the pixel maps.
+inline const QMap<QChar, platform::TColor> legend = {
+    {u'.', platform::clWhite}, {u'r', clRed},  {u'b', clBlue},          {u'g', clLime},
+    {u'y', platform::clYellow}, {u'c', clCyan}, {u'k', platform::clBlack}};
+
+// The picture stretched over a white image of width x height.
+inline QImage Render(const QByteArray &data, int width, int height)
+{
+    const platform::TMetafile metafile = platform::TMetafile::FromData(data);
+    QImage image = testsupport::BlankImage(width, height);
+    platform::TCanvas canvas(&image);
+    metafile.StretchDraw(canvas, platform::Rect(0, 0, width, height));
+    return image;
+}
+
+// The message that refuses the data, or an empty string when it loads.
+inline QString LoadError(const QByteArray &data)
+{
+    try {
+        platform::TMetafile::FromData(data);
+    } catch (const platform::Error &error) {
+        return error.Message();
+    }
+    return QString();
+}
+
+} // namespace metafiletest
