@@ -104,10 +104,15 @@ void TLister::BindEvents()
     Shape1->OnMouseMove = [](QObject *, TShiftState, int, int) {};
 }
 
+// Only the face: the scroll bars and boxes keep the toolkit's colours, as they would on a
+// face of any colour.
 void TLister::SetColor(TColor value)
 {
     color_ = value;
-    SetBackgroundColor(*this, value);
+    QPalette face = palette();
+    face.setColor(QPalette::Window, ToQColor(value));
+    setPalette(face);
+    setAutoFillBackground(true);
 }
 
 void TLister::FormCreate(QObject *)
