@@ -5,13 +5,12 @@
 #include "controls/ArrowButton.h"
 #include "controls/PanelEx.h"
 #include "platform/Canvas.h"
+#include "tools/Gallery.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <cstdio>
 
 using namespace platform;
 
@@ -19,14 +18,13 @@ namespace {
 
 constexpr int enlargement = 4;
 
-void Save(const QDir &folder, const QString &name, const QImage &image)
+void Save(const QString &folder, const QString &name, const QImage &image)
 {
-    image.save(folder.filePath(name + QStringLiteral(".png")));
-    image.scaled(image.size() * enlargement, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-        .save(folder.filePath(name + QStringLiteral("_x4.png")));
+    gallery::SavePng(image, folder, name);
+    gallery::SavePng(image, folder, name + QStringLiteral("_x4"), enlargement);
 }
 
-void SaveWidget(const QDir &folder, const QString &name, QWidget &widget)
+void SaveWidget(const QString &folder, const QString &name, QWidget &widget)
 {
     Save(folder, name, widget.grab().toImage());
 }
@@ -57,18 +55,8 @@ void SendEnter(QWidget *target)
     QApplication::sendEvent(target, &event);
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+void SaveStates(const QString &folder)
 {
-    QApplication application(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: gallery_adjustor OUTPUT_FOLDER\n");
-        return 2;
-    }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-    QDir().mkpath(folder.path());
-
     QWidget host;
     host.resize(240, 120);
     host.show();
@@ -119,5 +107,11 @@ int main(int argc, char *argv[])
     pixmap.setDevicePixelRatio(2);
     doubled.render(&pixmap);
     Save(folder, QStringLiteral("adjustor_1000_ratio2"), pixmap.toImage());
-    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return gallery::Run(argc, argv, SaveStates);
 }

@@ -2,12 +2,10 @@
 // first argument, for a look by eye. Run with QT_QPA_PLATFORM=offscreen.
 
 #include "controls/ktMBevel.h"
+#include "tools/Gallery.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QPainter>
 #include <QWidget>
-#include <cstdio>
 #include <functional>
 
 using namespace platform;
@@ -47,10 +45,7 @@ void Save(const TShot &shot, const QString &folder)
     auto *bevel = new TktMultiBevel(&face);
     bevel->setGeometry(shot.geometry);
     shot.setUp(*bevel);
-    QImage image = face.grab().toImage();
-    if (shot.zoom > 1)
-        image = image.scaled(image.size() * shot.zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    image.save(folder + u'/' + QLatin1String(shot.name) + QStringLiteral(".png"));
+    gallery::SavePng(face.grab().toImage(), folder, QLatin1String(shot.name), shot.zoom);
 }
 
 void Bar(TktMultiBevel &bevel, TBevelShape shape, TBevelStyle style)
@@ -62,18 +57,8 @@ void Bar(TktMultiBevel &bevel, TBevelShape shape, TBevelStyle style)
     bevel.SetColor(clMaroon);
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+void SaveShots(const QString &folder)
 {
-    QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(folder);
-
     const TShot shots[] = {
         {"window_frame", {723, 585}, {20, 12, 683, 561}, 1,
          [](TktMultiBevel &b) {
@@ -133,5 +118,11 @@ int main(int argc, char **argv)
     };
     for (const TShot &shot : shots)
         Save(shot, folder);
-    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return gallery::Run(argc, argv, SaveShots);
 }

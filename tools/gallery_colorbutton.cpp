@@ -3,9 +3,9 @@
 // Each state goes to its own file; sheet.png shows them all side by side, enlarged.
 
 #include "controls/ColorButton.h"
+#include "tools/Gallery.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -131,18 +131,8 @@ void SettleEvents()
         QApplication::processEvents();
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+void SaveStates(const QString &folder)
 {
-    QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(folder);
-
     std::vector<std::pair<QString, QImage>> shots;
     for (const TState &state : States()) {
         QWidget window;
@@ -164,7 +154,7 @@ int main(int argc, char **argv)
         button->grab();
         const QImage shot = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QString name = QString::fromLatin1(state.Name);
-        shot.save(folder + u'/' + name + QStringLiteral(".png"));
+        gallery::SavePng(shot, folder, name);
         shots.emplace_back(name, shot);
     }
 
@@ -183,7 +173,13 @@ int main(int argc, char **argv)
         y += shot.height() * Scale + Gap;
     }
     painter.end();
-    sheet.save(folder + QStringLiteral("/sheet.png"));
+    gallery::SavePng(sheet, folder, QStringLiteral("sheet"));
     std::printf("%zu states written to %s\n", shots.size(), qPrintable(folder));
-    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return gallery::Run(argc, argv, SaveStates);
 }

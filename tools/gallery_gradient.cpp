@@ -3,13 +3,11 @@
 
 #include "controls/jvGradient.h"
 #include "platform/Canvas.h"
+#include "tools/Gallery.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <array>
-#include <cstdio>
 
 using namespace platform;
 
@@ -36,7 +34,7 @@ QImage Pattern(TjvFillDirection direction, QSize size)
     return image;
 }
 
-void SaveGrid(const QString &file, QSize cell, int columns)
+void SaveGrid(const QString &folder, const QString &name, QSize cell, int columns)
 {
     const int rows = (jvFillDirectionCount + columns - 1) / columns;
     QImage grid(columns * (cell.width() + gap) + gap, rows * (cell.height() + captionHeight + gap) + gap,
@@ -51,22 +49,19 @@ void SaveGrid(const QString &file, QSize cell, int columns)
         painter.drawImage(x, y + captionHeight, Pattern(TjvFillDirection(d), cell));
     }
     painter.end();
-    grid.save(file);
+    gallery::SavePng(grid, folder, name);
+}
+
+void SaveGrids(const QString &folder)
+{
+    SaveGrid(folder, QStringLiteral("gradients_160x100"), QSize(160, 100), 6);
+    // The size of the window's shape control.
+    SaveGrid(folder, QStringLiteral("gradients_285x33"), QSize(285, 33), 3);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(folder);
-    SaveGrid(folder + QStringLiteral("/gradients_160x100.png"), QSize(160, 100), 6);
-    // The size of the window's shape control.
-    SaveGrid(folder + QStringLiteral("/gradients_285x33.png"), QSize(285, 33), 3);
-    return 0;
+    return gallery::Run(argc, argv, SaveGrids);
 }

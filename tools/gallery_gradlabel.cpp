@@ -3,12 +3,10 @@
 
 #include "controls/Gradlabl.h"
 #include "platform/Bitmap.h"
+#include "tools/Gallery.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QPainter>
 #include <QWidget>
-#include <cstdio>
 #include <functional>
 
 using namespace platform;
@@ -57,23 +55,11 @@ void Save(const TShot &shot, const QString &folder)
     label->Font().SetHeight(-27);
     label->Font().SetColor(clYellow);
     shot.setUp(*label);
-    const QImage image = face.grab().toImage();
-    image.scaled(image.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-        .save(folder + u'/' + QLatin1String(shot.name) + QStringLiteral(".png"));
+    gallery::SavePng(face.grab().toImage(), folder, QLatin1String(shot.name), zoom);
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+void SaveShots(const QString &folder)
 {
-    QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(folder);
-
     const TShot shots[] = {
         {"title_outline",
          [](TGradLabel &l) {
@@ -122,5 +108,11 @@ int main(int argc, char **argv)
     };
     for (const TShot &shot : shots)
         Save(shot, folder);
-    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return gallery::Run(argc, argv, SaveShots);
 }

@@ -49,6 +49,7 @@ private slots:
     void recall();
     void recallOfAFieldThatIsNoNumber_data();
     void recallOfAFieldThatIsNoNumber();
+    void pickingALabelMovesTheFocusToTheBlueBar();
     void onlyTheDeleteKeyDeletes_data();
     void onlyTheDeleteKeyDeletes();
     void clearListAsksFirst_data();
@@ -213,6 +214,20 @@ void TestListerLists::recallOfAFieldThatIsNoNumber()
     QCOMPARE(harness.Boxes().Seen().first().Text, message);
     QCOMPARE(harness.Boxes().Seen().first().Caption, QStringLiteral("Tintora"));
     QVERIFY(VisibleState(lister) == before);
+}
+
+void TestListerLists::pickingALabelMovesTheFocusToTheBlueBar()
+{
+    TListerHarness harness;
+    TLister &lister = StartWithLists(harness);
+    lister.F1->click();
+    MixColour(lister, 1, 2, 3);
+    PickItem(lister.listcols, 1);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(lister.Third));
+    QCOMPARE(lister.listcols->ItemIndex(), 1);
+    QCOMPARE(lister.listcols->Text(), QStringLiteral("DARK RED"));
+    QTest::mouseClick(lister.addrgb, Qt::LeftButton);
+    QCOMPARE(lister.showme->Items().Items(), QByteArrayList{"001002003 DARK RED"});
 }
 
 void TestListerLists::onlyTheDeleteKeyDeletes_data()
