@@ -2,6 +2,7 @@
 
 #include "platform/Bevel.h"
 #include "platform/Canvas.h"
+#include "platform/SpeedButton.h"
 
 #include <QEvent>
 #include <QKeySequence>
@@ -93,19 +94,6 @@ int CaptionTop(TAlignment alignment, int height, int bevelSize, int spacing, int
     default:
         return height - d - textHeight;
     }
-}
-
-QChar AcceleratorChar(const QString &caption)
-{
-    QChar result;
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != u'&')
-            continue;
-        ++i;
-        if (caption[i] != u'&')
-            result = caption[i];
-    }
-    return result;
 }
 
 // ---- the button
@@ -249,7 +237,7 @@ void TColorButton::Release()
 
 void TColorButton::UpdateAccelerator()
 {
-    const QChar letter = AcceleratorChar(caption_);
+    const QChar letter = AcceleratorOf(caption_);
     if (letter.isNull()) {
         accelerator_->setKeys({});
         return;

@@ -81,9 +81,6 @@ unsigned CaptionFlags(TButtonStyle style, TAlignment alignment);
 // height once only, so it sits slightly above the true centre.
 int CaptionTop(TAlignment alignment, int height, int bevelSize, int spacing, int textHeight);
 
-// The character after the last single "&"; "&&" marks nothing. Null when there is none.
-QChar AcceleratorChar(const QString &caption);
-
 // At most this many characters of a caption are drawn.
 constexpr int MaxCaptionLength = 255;
 

@@ -87,8 +87,6 @@ private slots:
     void captionTop();
     void pictureRectangle_data();
     void pictureRectangle();
-    void acceleratorChar_data();
-    void acceleratorChar();
 
     void bevelRings_data();
     void bevelRings();
@@ -305,28 +303,6 @@ void TestColorButton::pictureRectangle()
     QFETCH(TAlignment, alignment);
     QFETCH(TRect, expected);
     QCOMPARE(PictureRectangle(style, alignment, QSize(40, 30), 2, 3, QSize(10, 6)), expected);
-}
-
-void TestColorButton::acceleratorChar_data()
-{
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QChar>("letter");
-    QTest::newRow("first letter") << QStringLiteral("&Add to List") << QChar(u'A');
-    QTest::newRow("inside a word") << QStringLiteral("Toggle &Form") << QChar(u'F');
-    QTest::newRow("the last one wins") << QStringLiteral("&a&b") << QChar(u'b');
-    QTest::newRow("doubled marks nothing") << QStringLiteral("Salt && Pepper") << QChar();
-    QTest::newRow("after a doubled one") << QStringLiteral("&&&c") << QChar(u'c');
-    QTest::newRow("single after doubled later") << QStringLiteral("&x&&") << QChar(u'x');
-    QTest::newRow("trailing ampersand") << QStringLiteral("x&") << QChar();
-    QTest::newRow("none") << QStringLiteral("plain") << QChar();
-    QTest::newRow("empty") << QString() << QChar();
-}
-
-void TestColorButton::acceleratorChar()
-{
-    QFETCH(QString, caption);
-    QFETCH(QChar, letter);
-    QCOMPARE(AcceleratorChar(caption), letter);
 }
 
 void TestColorButton::bevelRings_data()

@@ -171,9 +171,13 @@ void TestGraphicControls::acceleratorLetter_data()
     QTest::newRow("inside") << "Toggle &Form" << "F";
     QTest::newRow("last single wins") << "&a&b" << "b";
     QTest::newRow("double is literal") << "R&&B" << "";
+    QTest::newRow("double between words") << "Salt && Pepper" << "";
     QTest::newRow("double then single") << "R&&&G" << "G";
+    QTest::newRow("leading double then single") << "&&&c" << "c";
+    QTest::newRow("single before a later double") << "&x&&" << "x";
     QTest::newRow("trailing") << "abc&" << "";
     QTest::newRow("none") << "plain" << "";
+    QTest::newRow("empty") << "" << "";
 }
 
 void TestGraphicControls::acceleratorLetter()
