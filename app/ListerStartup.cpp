@@ -36,6 +36,8 @@ const QString labelsFile = QStringLiteral("labels.pxj");
 
 TLister::TLister(QWidget *parent) : QWidget(parent)
 {
+    // The picture and the sound cues stored with the window.
+    Q_INIT_RESOURCE(assets);
     setObjectName(QStringLiteral("Lister"));
     setWindowTitle(QStringLiteral("Tintora"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint

@@ -9,7 +9,6 @@ int main(int argc, char *argv[])
 {
     platform::KeepToolkitSettingsPrivate();
     QApplication application(argc, argv);
-    Q_INIT_RESOURCE(assets);
     platform::SetApplicationTitle(QStringLiteral("Tintora"));
     // A termination request or the end of the desktop session closes the window as the
     // close box does (an open dialog, even the start-up error box, is dismissed first), so

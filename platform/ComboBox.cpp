@@ -1,7 +1,8 @@
 #include "platform/ComboBox.h"
 
+#include "platform/FocusChange.h"
+
 #include <QAbstractItemView>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -11,6 +12,8 @@ namespace platform {
 TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
 {
     setEditable(true);
+    // The text field holds what the user types; no completion from the items.
+    setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setFocusPolicy(Qt::StrongFocus);
@@ -73,50 +76,45 @@ void TComboBox::SetText(const QString &text) { lineEdit()->setText(text); }
 
 bool TComboBox::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == lineEdit() && !resending_) {
-        if (event->type() == QEvent::MouseButtonDblClick) {
-            Fire(OnDblClick, this);
-        } else if (event->type() == QEvent::KeyPress) {
-            return FilterKeyPress(static_cast<QKeyEvent *>(event));
-        }
-    }
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonDblClick)
+        Fire(OnDblClick, this);
     return QComboBox::eventFilter(watched, event);
 }
 
-// The key events see every key of the text field first; a handler may swallow the key
-// (key or character set to 0) or change the typed character.
-bool TComboBox::FilterKeyPress(QKeyEvent *event)
+// The key events see every key first (the text field gets its keys through the combo box,
+// which holds the focus); a handler may swallow the key (key or character set to 0) or
+// change the typed character.
+void TComboBox::keyPressEvent(QKeyEvent *event)
 {
     int key = event->key();
     Fire(OnKeyDown, this, key, event->modifiers());
     if (key == 0)
-        return true;
+        return;
     const QString text = event->text();
-    if (text.size() != 1 || !text[0].isPrint() || !OnKeyPress)
-        return false;
-    QChar c = text[0];
-    OnKeyPress(this, c);
-    if (c.isNull())
-        return true;
-    if (c == text[0])
-        return false;
-    QKeyEvent replacement(QEvent::KeyPress, event->key(), event->modifiers(), QString(c), event->isAutoRepeat());
-    resending_ = true;
-    QCoreApplication::sendEvent(lineEdit(), &replacement);
-    resending_ = false;
-    return true;
+    if (text.size() == 1 && text[0].isPrint() && OnKeyPress) {
+        QChar c = text[0];
+        OnKeyPress(this, c);
+        if (c.isNull())
+            return;
+        if (c != text[0]) {
+            QKeyEvent replacement(QEvent::KeyPress, event->key(), event->modifiers(), QString(c), event->isAutoRepeat());
+            QComboBox::keyPressEvent(&replacement);
+            return;
+        }
+    }
+    QComboBox::keyPressEvent(event);
 }
 
 void TComboBox::focusInEvent(QFocusEvent *event)
 {
     QComboBox::focusInEvent(event);
-    Fire(OnEnter, this);
+    FireFocusChange(OnEnter, this, event);
 }
 
 void TComboBox::focusOutEvent(QFocusEvent *event)
 {
     QComboBox::focusOutEvent(event);
-    Fire(OnExit, this);
+    FireFocusChange(OnExit, this, event);
 }
 
 } // namespace platform

@@ -39,6 +39,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
@@ -46,10 +47,8 @@ private:
     // Runs a change of the items and puts the text field back as it was.
     template <typename Change>
     void KeepingText(Change change);
-    bool FilterKeyPress(QKeyEvent *event);
 
     TByteStringListModel items_;
-    bool resending_ = false;
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/Control.h"
 
+#include "platform/FocusChange.h"
+
 #include "platform/Canvas.h"
 
 #include <QKeyEvent>
@@ -110,13 +112,13 @@ void TCustomControl::keyReleaseEvent(QKeyEvent *event)
 void TCustomControl::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    Fire(OnEnter, this);
+    FireFocusChange(OnEnter, this, event);
 }
 
 void TCustomControl::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
-    Fire(OnExit, this);
+    FireFocusChange(OnExit, this, event);
 }
 
 void TCustomControl::mousePressEvent(QMouseEvent *event) { FireMouse(OnMouseDown, this, event); }

@@ -1,5 +1,7 @@
 #include "platform/Edit.h"
 
+#include "platform/FocusChange.h"
+
 namespace platform {
 
 TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
@@ -10,13 +12,13 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 void TEdit::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    Fire(OnEnter, this);
+    FireFocusChange(OnEnter, this, event);
 }
 
 void TEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    Fire(OnExit, this);
+    FireFocusChange(OnExit, this, event);
 }
 
 } // namespace platform

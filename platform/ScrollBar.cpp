@@ -1,5 +1,7 @@
 #include "platform/ScrollBar.h"
 
+#include "platform/FocusChange.h"
+
 #include <QKeyEvent>
 
 namespace platform {
@@ -74,13 +76,13 @@ void TScrollBar::mouseReleaseEvent(QMouseEvent *event)
 void TScrollBar::focusInEvent(QFocusEvent *event)
 {
     QScrollBar::focusInEvent(event);
-    Fire(OnEnter, this);
+    FireFocusChange(OnEnter, this, event);
 }
 
 void TScrollBar::focusOutEvent(QFocusEvent *event)
 {
     QScrollBar::focusOutEvent(event);
-    Fire(OnExit, this);
+    FireFocusChange(OnExit, this, event);
 }
 
 } // namespace platform

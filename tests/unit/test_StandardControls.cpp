@@ -18,6 +18,8 @@ private slots:
     void comboItemsLeaveTheTextAlone();
     void comboArrowKeysSelectAndClick();
     void comboKeyPressCanChangeTheCharacter();
+    void comboDoesNotCompleteTypedText();
+    void exitRunsOnlyWhenTheFocusMovesToAnotherControl();
 };
 
 void TestStandardControls::scrollBarKeys_data()
@@ -109,13 +111,13 @@ void TestStandardControls::comboArrowKeysSelectAndClick()
     combo.show();
     QVERIFY(QTest::qWaitForWindowExposed(&combo));
     combo.setFocus();
-    QTest::keyClick(combo.lineEdit(), Qt::Key_Down);
+    QTest::keyClick(&combo, Qt::Key_Down);
     QCOMPARE(combo.ItemIndex(), 0);
-    QTest::keyClick(combo.lineEdit(), Qt::Key_Down);
+    QTest::keyClick(&combo, Qt::Key_Down);
     QCOMPARE(combo.ItemIndex(), 1);
     QCOMPARE(combo.Text(), QStringLiteral("B"));
     QCOMPARE(clicks, 2);
-    QTest::keyClicks(combo.lineEdit(), QStringLiteral("x"));
+    QTest::keyClicks(&combo, QStringLiteral("x"));
     QCOMPARE(clicks, 2);
     QCOMPARE(combo.Items().Count(), 3);
 }
@@ -130,8 +132,35 @@ void TestStandardControls::comboKeyPressCanChangeTheCharacter()
     combo.show();
     QVERIFY(QTest::qWaitForWindowExposed(&combo));
     combo.setFocus();
-    QTest::keyClicks(combo.lineEdit(), QStringLiteral("dark r3d"));
+    QTest::keyClicks(&combo, QStringLiteral("dark r3d"));
     QCOMPARE(combo.Text(), QStringLiteral("DARK R3D"));
+}
+
+void TestStandardControls::comboDoesNotCompleteTypedText()
+{
+    TComboBox combo;
+    combo.SetItems({"DARK RED"});
+    combo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&combo));
+    combo.setFocus();
+    QTest::keyClicks(&combo, QStringLiteral("dark"));
+    QCOMPARE(combo.Text(), QStringLiteral("dark"));
+}
+
+void TestStandardControls::exitRunsOnlyWhenTheFocusMovesToAnotherControl()
+{
+    QWidget window;
+    TScrollBar bar(Qt::Horizontal, &window);
+    int exits = 0;
+    bar.OnExit = [&](QObject *) { ++exits; };
+    QFocusEvent deactivated(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(&bar, &deactivated);
+    QFocusEvent menu(QEvent::FocusOut, Qt::PopupFocusReason);
+    QCoreApplication::sendEvent(&bar, &menu);
+    QCOMPARE(exits, 0);
+    QFocusEvent tabbed(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(&bar, &tabbed);
+    QCOMPARE(exits, 1);
 }
 
 QTEST_MAIN(TestStandardControls)

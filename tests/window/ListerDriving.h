@@ -14,10 +14,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-// The picture and the sound cues stored with the program live in a library; a test program,
-// like the program itself, has to make them known before the window is built.
-inline void LoadStoredAssets() { Q_INIT_RESOURCE(assets); }
-
 // Small steps of a user at the window, shared by the window tests.
 namespace listertest {
 

@@ -55,8 +55,6 @@ void PreviewOnTheFace(TLister &lister, TColor colour)
 
 constexpr TColor previewColour = RGB(10, 20, 30);
 
-constexpr const char *modalDialogLeavesTheBar = "the bar reports leaving it when its window loses the activation to a dialog";
-
 } // namespace
 
 class TestListerChannels : public QObject {
@@ -298,8 +296,6 @@ void TestListerChannels::buttonsNeverTakeTheFocus()
 
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(lister.First));
     // "Toggle &Form" itself changes the face; for every other button the preview stays.
-    QEXPECT_FAIL("Deleter", modalDialogLeavesTheBar, Continue);
-    QEXPECT_FAIL("Textcol", modalDialogLeavesTheBar, Continue);
     if (clicked != lister.toggler)
         QCOMPARE(lister.Color(), faceBefore);
     QCOMPARE(lister.katie->Color(), lister.Color());

@@ -55,11 +55,7 @@ QString IntervalCaption(int milliseconds) { return QStringLiteral("Tintora %1 Mi
 class TestListerEngine : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        LoadStoredAssets();
-        WithoutSoundDevice();
-    }
+    void initTestCase() { WithoutSoundDevice(); }
     void clickWithoutATargetIsIgnored_data();
     void clickWithoutATargetIsIgnored();
     void startGreysTheOtherTargets_data();

@@ -71,11 +71,7 @@ void ToggleHelpBy(TLister &lister, const QString &way)
 class TestListerHelpKeys : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        LoadStoredAssets();
-        WithoutSoundDevice();
-    }
+    void initTestCase() { WithoutSoundDevice(); }
     void f1TogglesTheHelpAndStillReachesTheControl_data();
     void f1TogglesTheHelpAndStillReachesTheControl();
     void everyToggleActsOnTheSameHelp_data();

@@ -15,8 +15,6 @@ using namespace listertest;
 namespace {
 
 const QString coloursFile = QStringLiteral("Huevane.mxj");
-// The keys typed into a list reach its text field without passing its key events.
-constexpr const char *keysMissTheListEvents = "keys typed into a list do not reach its key events";
 const QString labelsFile = QStringLiteral("labels.pxj");
 
 TComboBox *ListNamed(TLister &lister, const QString &name) { return name == u"showme" ? lister.showme : lister.listcols; }
@@ -267,8 +265,6 @@ void TestListerLists::onlyTheDeleteKeyDeletes()
     QByteArrayList expected = before;
     if (deletes)
         expected.removeAt(selected);
-    QEXPECT_FAIL("showme: Delete", keysMissTheListEvents, Continue);
-    QEXPECT_FAIL("listcols: Delete", keysMissTheListEvents, Continue);
     QCOMPARE(combo->Items().Items(), expected);
     // The other list is never touched.
     TComboBox *other = ListNamed(lister, list == u"showme" ? QStringLiteral("listcols") : QStringLiteral("showme"));
@@ -374,9 +370,6 @@ void TestListerLists::typedLettersBecomeCapitals()
     lister.listcols->setFocus();
     lister.listcols->lineEdit()->clear();
     QTest::keyClicks(QApplication::focusWidget(), typed);
-    QEXPECT_FAIL("lower case", keysMissTheListEvents, Abort);
-    QEXPECT_FAIL("mixed, digits and signs", keysMissTheListEvents, Abort);
-    QEXPECT_FAIL("start of a stored label", "the field completes a typed start of a label to the whole label", Abort);
     QCOMPARE(lister.listcols->Text(), shown);
 }
 

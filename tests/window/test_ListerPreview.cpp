@@ -50,11 +50,7 @@ QString PlaceName(const TLister &lister)
 class TestListerPreview : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        LoadStoredAssets();
-        WithoutSoundDevice();
-    }
+    void initTestCase() { WithoutSoundDevice(); }
     void whereTheTargetsAndThePictureStand_data();
     void whereTheTargetsAndThePictureStand();
     void rectangleOnScreen_data();

@@ -28,7 +28,6 @@ private:
 
 void TestListerSoundCues::initTestCase()
 {
-    LoadStoredAssets();
     QString reason;
     if (!server_.Start(reason))
         QSKIP(qPrintable(reason));
