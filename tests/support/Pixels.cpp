@@ -76,6 +76,16 @@ int CountColour(const QImage &image, TColor colour, QRect area)
     return count;
 }
 
+QRect InkBounds(const QImage &image, TColor background)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (PixelAt(image, x, y) != background)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
 QString SaveForInspection(const QImage &image, const QString &name)
 {
     const QString folder = qEnvironmentVariable("TINTORA_TEST_OUTPUT", QDir::tempPath());

@@ -30,6 +30,10 @@ QString CompareAsciiMap(const QImage &image, QPoint origin, const QStringList &r
 // Pixels of `image` with exactly `colour`, counted inside `area` (whole image when null).
 int CountColour(const QImage &image, platform::TColor colour, QRect area = QRect());
 
+// The smallest rectangle around every pixel that differs from `background`; null when there
+// is none.
+QRect InkBounds(const QImage &image, platform::TColor background = platform::clWhite);
+
 // Writes the image under the test output folder, for a look after a failure.
 QString SaveForInspection(const QImage &image, const QString &name);
 

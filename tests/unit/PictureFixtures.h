@@ -11,6 +11,13 @@
 
 namespace picturetest {
 
+// Opaque pixel values for the hand-built bitmaps.
+constexpr QRgb kRed = 0xFFFF0000;
+constexpr QRgb kLime = 0xFF00FF00;
+constexpr QRgb kBlue = 0xFF0000FF;
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb kBlack = 0xFF000000;
+
 inline QString FixturePath(const QString &name)
 {
     return qEnvironmentVariable("TINTORA_TEST_DATA") + QStringLiteral("/pictures/") + name;

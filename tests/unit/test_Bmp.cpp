@@ -7,18 +7,9 @@
 #include <QtTest>
 
 using namespace platform;
-using picturetest::PutU32;
-using picturetest::ReadFixture;
-using picturetest::TBytes;
-using picturetest::TTestDib;
+using namespace picturetest;
 
 namespace {
-
-constexpr QRgb kRed = 0xFFFF0000;
-constexpr QRgb kLime = 0xFF00FF00;
-constexpr QRgb kBlue = 0xFF0000FF;
-constexpr QRgb kWhite = 0xFFFFFFFF;
-constexpr QRgb kBlack = 0xFF000000;
 
 const QMap<QChar, TColor> kLegend{
     {'R', RGB(255, 0, 0)},   {'G', RGB(0, 255, 0)},     {'B', RGB(0, 0, 255)},   {'W', RGB(255, 255, 255)},

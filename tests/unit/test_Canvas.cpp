@@ -11,6 +11,7 @@
 using namespace platform;
 using testsupport::BlankImage;
 using testsupport::CountColour;
+using testsupport::InkBounds;
 using testsupport::PixelAt;
 
 Q_DECLARE_METATYPE(platform::TRect)
@@ -21,17 +22,6 @@ constexpr TColor red = RGB(255, 0, 0);
 constexpr TColor blue = RGB(0, 0, 255);
 
 const QMap<QChar, TColor> legend{{u'.', clWhite}, {u'#', clBlack}, {u'R', red}, {u'B', blue}};
-
-// The smallest rectangle around every pixel that is not `background`.
-QRect InkBounds(const QImage &image, TColor background = clWhite)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (PixelAt(image, x, y) != background)
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
-}
 
 } // namespace
 

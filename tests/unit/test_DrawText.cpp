@@ -9,6 +9,7 @@
 using namespace platform;
 using testsupport::BlankImage;
 using testsupport::CountColour;
+using testsupport::InkBounds;
 using testsupport::PixelAt;
 
 Q_DECLARE_METATYPE(platform::TTextLine)
@@ -20,16 +21,6 @@ constexpr TColor navy = RGB(0, 0, 128);
 
 // Ten pixels a character, so that line breaks are easy to follow.
 int FixedWidth(const QString &text) { return int(text.size()) * 10; }
-
-QRect InkBounds(const QImage &image, TColor background = clWhite)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (PixelAt(image, x, y) != background)
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
-}
 
 void UseCaptionFont(TCanvas &canvas)
 {

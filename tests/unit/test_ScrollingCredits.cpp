@@ -21,17 +21,6 @@ QString Describe(const std::vector<TCreditsPlacement> &placements)
     return parts.join(u' ');
 }
 
-// The box of every pixel that differs from `background`; null when there is none.
-QRect InkBounds(const QImage &image, TColor background)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (PixelAt(image, x, y) != background)
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
-}
-
 // A panel over a parent, the way the window holds its help panel.
 struct TPanelFixture {
     explicit TPanelFixture(QSize size)

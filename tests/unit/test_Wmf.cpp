@@ -94,16 +94,6 @@ private:
     QByteArray records_;
 };
 
-QRect InkBounds(const QImage &image)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (testsupport::PixelAt(image, x, y) != clWhite)
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
-}
-
 } // namespace
 
 class TestWmf : public QObject {
@@ -387,7 +377,7 @@ void TestWmf::textFollowsItsAlignment()
                                 .Record(fTextOut, Words({2}) + "HI" + Words({30, 40}))
                                 .Build(80, 60);
     const QImage image = Render(data, 80, 60);
-    const QRect ink = InkBounds(image);
+    const QRect ink = testsupport::InkBounds(image);
     QVERIFY(!ink.isEmpty());
     QCOMPARE(testsupport::CountColour(image, clBlue) > 0, true);
     QCOMPARE(ink.left() < 39, leftOfPoint);
@@ -407,7 +397,7 @@ void TestWmf::escapementTurnsText()
                                 .Record(fSetTextAlign, Words({24}))
                                 .Record(fTextOut, Words({4}) + "HHHH" + Words({50, 20}))
                                 .Build(60, 60);
-    const QRect ink = InkBounds(Render(data, 60, 60));
+    const QRect ink = testsupport::InkBounds(Render(data, 60, 60));
     QVERIFY(ink.height() > 2 * ink.width());
     QVERIFY(ink.bottom() <= 51 && ink.top() < 30);
     QVERIFY(ink.right() <= 21);
