@@ -4,12 +4,11 @@
 
 #include "controls/jvShape.h"
 
-#include <QApplication>
-#include <QDir>
+#include "tools/Gallery.h"
+
 #include <QLabel>
 #include <QWidget>
 #include <array>
-#include <cstdio>
 #include <functional>
 
 using namespace platform;
@@ -71,7 +70,7 @@ void AddLabel(QWidget *face, QPoint at, int width, const QString &text)
 
 void Save(QWidget *face, const QString &folder, const char *name)
 {
-    face->grab().toImage().save(folder + u'/' + QLatin1String(name) + QStringLiteral(".png"));
+    gallery::SavePng(face->grab().toImage(), folder, QLatin1String(name));
     delete face;
 }
 
@@ -184,15 +183,9 @@ void Captions(const QString &folder)
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(folder);
-    Figures(folder);
-    Patterns(folder);
-    Captions(folder);
-    return 0;
+    return gallery::Run(argc, argv, [](const QString &folder) {
+        Figures(folder);
+        Patterns(folder);
+        Captions(folder);
+    });
 }
