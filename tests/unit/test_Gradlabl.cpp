@@ -1,5 +1,6 @@
 #include "controls/Gradlabl.h"
 #include "platform/Canvas.h"
+#include "support/PaintCounter.h"
 #include "support/Pixels.h"
 
 #include <QPainter>
@@ -323,14 +324,7 @@ void TestGradlabl::repaintRules()
     QFETCH(TSetter, write);
     QFETCH(bool, repaints);
 
-    struct TPaintCounter : QObject {
-        int paints = 0;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            paints += event->type() == QEvent::Paint;
-            return false;
-        }
-    } counter;
+    testsupport::TPaintCounter counter;
     TScene scene;
     scene.label->SetTxType(mode);
     scene.label->SetShadow(shadow);

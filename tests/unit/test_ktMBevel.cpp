@@ -1,4 +1,5 @@
 #include "controls/ktMBevel.h"
+#include "support/PaintCounter.h"
 #include "support/Pixels.h"
 
 #include <QApplication>
@@ -305,15 +306,7 @@ void TestKtMBevel::settersInvalidateWithoutPainting()
     QFETCH(std::function<void(TktMultiBevel &)>, write);
     QFETCH(bool, invalidates);
 
-    // Counts the paints of the bevel.
-    struct TPaintCounter : QObject {
-        int paints = 0;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            paints += event->type() == QEvent::Paint;
-            return false;
-        }
-    } counter;
+    testsupport::TPaintCounter counter;
     TScene scene(20, 20);
     scene.parent.show();
     QVERIFY(QTest::qWaitForWindowExposed(&scene.parent));
