@@ -519,14 +519,16 @@ void TMetafilePainter::Text(QPointF reference, const QString &text, const QList<
     painter_.setWorldTransform(frame * base_);
     if (dc_.OpaqueBackground)
         painter_.fillRect(QRectF(x, y - metrics.ascent(), width, metrics.height()), dc_.BkColor);
-    painter_.setFont(font);
-    painter_.setPen(dc_.TextColor);
+    // The letters go in as outlines: a file's text may name any characters at any size, and
+    // the toolkit's glyph cache would grow without bound for some of them.
+    QPainterPath letters;
     if (offsets.isEmpty()) {
-        painter_.drawText(QPointF(x, y), text);
+        letters.addText(QPointF(x, y), font, text);
     } else {
         for (qsizetype i = 0; i < text.size(); ++i)
-            painter_.drawText(QPointF(x + offsets[i], y), QString(text[i]));
+            letters.addText(QPointF(x + offsets[i], y), font, QString(text[i]));
     }
+    painter_.fillPath(letters, dc_.TextColor);
     painter_.setWorldTransform(base_);
     if (fromPosition && scaleX > 0)
         dc_.Position.rx() += width / scaleX;
