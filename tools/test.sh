@@ -19,9 +19,12 @@ if [[ -e "${fuzz_sources[0]}" ]]; then
     corpus=$(mktemp -d)
     seeds=tests/fuzz/corpus/${name#fuzz_}
     [[ -d "$seeds" ]] && cp -r "$seeds"/. "$corpus"/
-    echo "fuzzing $name for ${FUZZ_SECONDS:-60} s"
+    # A fixed seed and number of runs: the same inputs on every machine, so a run that passed
+    # here passes in CI; raise FUZZ_RUNS (or change FUZZ_SEED) to search further.
+    echo "fuzzing $name: ${FUZZ_RUNS:-50000} runs from seed ${FUZZ_SEED:-1}"
     ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen build-fuzz/tests/"$name" \
-      -max_total_time="${FUZZ_SECONDS:-60}" -rss_limit_mb=2048 -print_final_stats=0 "$corpus" 2>&1 | tail -n 3
+      -seed="${FUZZ_SEED:-1}" -runs="${FUZZ_RUNS:-50000}" -rss_limit_mb=2048 -print_final_stats=0 \
+      "$corpus" 2>&1 | tail -n 3
     rm -rf "$corpus"
   done
 fi
