@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Color.h"
-#include "platform/ErrorBox.h"
-#include "platform/Events.h"
-#include "platform/Random.h"
-#include "platform/ScrollBar.h"
+#include "platform/core/Color.h"
+#include "platform/widgets/ErrorBox.h"
+#include "platform/core/Events.h"
+#include "platform/core/Random.h"
+#include "platform/widgets/ScrollBar.h"
 
 #include <QWidget>
 #include <cstdint>

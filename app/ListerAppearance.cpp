@@ -4,10 +4,10 @@
 #include "controls/ColorButton.h"
 #include "controls/Gradlabl.h"
 #include "controls/ktMBevel.h"
-#include "platform/Label.h"
-#include "platform/RadioButton.h"
-#include "platform/Shape.h"
-#include "platform/WidgetColors.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/RadioButton.h"
+#include "platform/widgets/Shape.h"
+#include "platform/widgets/WidgetColors.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

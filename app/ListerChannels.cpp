@@ -3,12 +3,12 @@
 
 #include "controls/ktMBevel.h"
 
-#include "platform/Edit.h"
-#include "platform/Image.h"
-#include "platform/IntConv.h"
-#include "platform/RadioButton.h"
-#include "platform/Shape.h"
-#include "platform/WidgetColors.h"
+#include "platform/widgets/Edit.h"
+#include "platform/widgets/Image.h"
+#include "platform/core/IntConv.h"
+#include "platform/widgets/RadioButton.h"
+#include "platform/widgets/Shape.h"
+#include "platform/widgets/WidgetColors.h"
 
 using namespace platform;
 

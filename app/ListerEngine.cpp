@@ -2,13 +2,13 @@
 #include "app/Lister.h"
 
 #include "controls/Adjustor.h"
-#include "platform/Edit.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/RadioButton.h"
-#include "platform/Shape.h"
-#include "platform/SystemInfo.h"
-#include "platform/Timer.h"
+#include "platform/widgets/Edit.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/RadioButton.h"
+#include "platform/widgets/Shape.h"
+#include "platform/system/SystemInfo.h"
+#include "platform/system/Timer.h"
 
 using namespace platform;
 

@@ -1,8 +1,8 @@
 // The help panel, the sound cues and the window's keys.
 #include "app/Lister.h"
 
-#include "platform/ScrollingCredits.h"
-#include "platform/WaveList.h"
+#include "platform/credits/ScrollingCredits.h"
+#include "platform/sound/WaveList.h"
 
 #include <QCheckBox>
 

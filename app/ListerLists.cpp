@@ -5,13 +5,13 @@
 #include "controls/ColorButton.h"
 #include "controls/ktMBevel.h"
 
-#include "platform/AnsiText.h"
-#include "platform/ComboBox.h"
-#include "platform/Edit.h"
-#include "platform/IntConv.h"
-#include "platform/RadioButton.h"
-#include "platform/Shape.h"
-#include "platform/WidgetColors.h"
+#include "platform/core/AnsiText.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/Edit.h"
+#include "platform/core/IntConv.h"
+#include "platform/widgets/RadioButton.h"
+#include "platform/widgets/Shape.h"
+#include "platform/widgets/WidgetColors.h"
 
 #include <QMessageBox>
 

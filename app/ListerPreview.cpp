@@ -5,11 +5,11 @@
 #include "controls/Gradlabl.h"
 #include "controls/ktMBevel.h"
 
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/RadioButton.h"
-#include "platform/Shape.h"
-#include "platform/Timer.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/RadioButton.h"
+#include "platform/widgets/Shape.h"
+#include "platform/system/Timer.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
 #include "app/Lister.h"
-#include "platform/ErrorBox.h"
-#include "platform/PrivateSettings.h"
-#include "platform/QuitSignals.h"
+#include "platform/widgets/ErrorBox.h"
+#include "platform/system/PrivateSettings.h"
+#include "platform/system/QuitSignals.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 // The shape control paints about 256 bands per paint; these measure one paint's worth
 // of each band primitive on a surface of the main window's shape size.
-#include "platform/Canvas.h"
+#include "platform/graphics/Canvas.h"
 
 #include <QImage>
 #include <array>

@@ -2,7 +2,7 @@
 // pattern, the heaviest pattern with its 1024 rectangles, and each pattern in turn.
 #include "controls/jvGradient.h"
 #include "controls/jvGradientBands.h"
-#include "platform/Canvas.h"
+#include "platform/graphics/Canvas.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>

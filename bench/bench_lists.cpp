@@ -1,7 +1,7 @@
 // Loading, showing and saving a stored-colours list of a million entries, as the window does
 // at start-up and close.
-#include "platform/ComboBox.h"
-#include "platform/StringFile.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/system/StringFile.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

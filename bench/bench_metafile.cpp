@@ -2,7 +2,7 @@
 // corpus, played at the size of the window's picture area (516 x 226). The corpus is found
 // through TINTORA_TEST_DATA, as the tests find it:
 //   TINTORA_TEST_DATA=tests/data build/bench/bench_metafile
-#include "platform/Metafile.h"
+#include "platform/pictures/metafile/Metafile.h"
 
 #include <QDir>
 #include <QFile>

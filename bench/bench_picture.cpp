@@ -1,7 +1,7 @@
 // Decoding the size of the picture stored with the window, 433 x 205, as JPEG and as a
 // 24-bit bitmap. The JPEG is compressed here with libjpeg, so the benchmark needs no files.
 
-#include "platform/Picture.h"
+#include "platform/pictures/Picture.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -2,8 +2,8 @@
 
 #include "controls/ArrowBox.h"
 #include "controls/TypingLimit.h"
-#include "platform/IntConv.h"
-#include "platform/WidgetColors.h"
+#include "platform/core/IntConv.h"
+#include "platform/widgets/WidgetColors.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>

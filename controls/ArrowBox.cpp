@@ -1,6 +1,6 @@
 #include "controls/ArrowBox.h"
 
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 #include <algorithm>
 

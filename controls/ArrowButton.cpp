@@ -1,7 +1,7 @@
 #include "controls/ArrowButton.h"
 
-#include "platform/Bevel.h"
-#include "platform/Canvas.h"
+#include "platform/graphics/Bevel.h"
+#include "platform/graphics/Canvas.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Control.h"
-#include "platform/GraphicsObjects.h"
-#include "platform/Rect.h"
+#include "platform/widgets/Control.h"
+#include "platform/graphics/GraphicsObjects.h"
+#include "platform/core/Rect.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "controls/ColorButton.h"
 
-#include "platform/Bevel.h"
-#include "platform/Canvas.h"
-#include "platform/SpeedButton.h"
+#include "platform/graphics/Bevel.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/widgets/SpeedButton.h"
 
 #include <QEvent>
 #include <QKeySequence>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/Color.h"
-#include "platform/Control.h"
-#include "platform/Events.h"
-#include "platform/GraphicsObjects.h"
-#include "platform/Picture.h"
-#include "platform/Rect.h"
+#include "platform/core/Color.h"
+#include "platform/widgets/Control.h"
+#include "platform/core/Events.h"
+#include "platform/graphics/GraphicsObjects.h"
+#include "platform/pictures/Picture.h"
+#include "platform/core/Rect.h"
 
 #include <QSize>
 #include <QString>

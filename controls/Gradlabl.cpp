@@ -1,7 +1,7 @@
 #include "controls/Gradlabl.h"
 
-#include "platform/Canvas.h"
-#include "platform/CanvasStateGuard.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/CanvasStateGuard.h"
 
 #include <QMouseEvent>
 #include <QPaintDevice>

@@ -1,8 +1,8 @@
 #include "controls/PanelEx.h"
 
-#include "platform/Bevel.h"
-#include "platform/Canvas.h"
-#include "platform/CanvasStateGuard.h"
+#include "platform/graphics/Bevel.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/CanvasStateGuard.h"
 
 #include <QImage>
 #include <QKeyEvent>

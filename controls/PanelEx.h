@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Color.h"
-#include "platform/Control.h"
-#include "platform/Events.h"
-#include "platform/GraphicsObjects.h"
-#include "platform/Rect.h"
+#include "platform/core/Color.h"
+#include "platform/widgets/Control.h"
+#include "platform/core/Events.h"
+#include "platform/graphics/GraphicsObjects.h"
+#include "platform/core/Rect.h"
 
 #include <QSize>
 #include <QString>

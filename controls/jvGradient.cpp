@@ -1,7 +1,7 @@
 #include "controls/jvGradient.h"
 
 #include "controls/jvGradientBands.h"
-#include "platform/Canvas.h"
+#include "platform/graphics/Canvas.h"
 
 using namespace platform;
 

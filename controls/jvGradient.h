@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/jvShapeTypes.h"
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 namespace platform {
 class TCanvas;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "controls/jvShapeTypes.h"
-#include "platform/Color.h"
-#include "platform/Rect.h"
+#include "platform/core/Color.h"
+#include "platform/core/Rect.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 // The two ends of a shape gradient and the colours of the bands between them.
 class TjvGradientColours {

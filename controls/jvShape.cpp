@@ -3,7 +3,7 @@
 #include "controls/jvGradient.h"
 #include "controls/jvShapeCaption.h"
 #include "controls/jvShapeFigures.h"
-#include "platform/Canvas.h"
+#include "platform/graphics/Canvas.h"
 
 using namespace platform;
 

@@ -2,9 +2,9 @@
 
 #include "controls/jvShapeGeometry.h"
 #include "controls/jvShapeTypes.h"
-#include "platform/Color.h"
-#include "platform/Control.h"
-#include "platform/GraphicsObjects.h"
+#include "platform/core/Color.h"
+#include "platform/widgets/Control.h"
+#include "platform/graphics/GraphicsObjects.h"
 
 #include <QString>
 #include <functional>

@@ -1,8 +1,8 @@
 #include "controls/jvShapeCaption.h"
 
-#include "platform/Bitmap.h"
-#include "platform/Canvas.h"
-#include "platform/CanvasStateGuard.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/CanvasStateGuard.h"
 
 #include <QPaintDevice>
 #include <QPainter>

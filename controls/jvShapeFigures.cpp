@@ -1,6 +1,6 @@
 #include "controls/jvShapeFigures.h"
 
-#include "platform/Canvas.h"
+#include "platform/graphics/Canvas.h"
 
 #include <algorithm>
 #include <array>

@@ -2,8 +2,8 @@
 
 #include "controls/jvShapeGeometry.h"
 #include "controls/jvShapeTypes.h"
-#include "platform/Rect.h"
-#include "platform/Region.h"
+#include "platform/core/Rect.h"
+#include "platform/graphics/Region.h"
 
 #include <cstdint>
 #include <optional>

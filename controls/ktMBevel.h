@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Bevel.h"
-#include "platform/Color.h"
-#include "platform/Control.h"
-#include "platform/Rect.h"
+#include "platform/graphics/Bevel.h"
+#include "platform/core/Color.h"
+#include "platform/widgets/Control.h"
+#include "platform/core/Rect.h"
 
 #include <array>
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "controls/ArrowBox.h"
 #include "controls/ArrowButton.h"
 #include "controls/PanelEx.h"
-#include "platform/Canvas.h"
+#include "platform/graphics/Canvas.h"
 #include "tools/Gallery.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // folder given as the first argument, for a look by eye. Run with QT_QPA_PLATFORM=offscreen.
 
 #include "controls/jvGradient.h"
-#include "platform/Canvas.h"
+#include "platform/graphics/Canvas.h"
 #include "tools/Gallery.h"
 
 #include <QImage>

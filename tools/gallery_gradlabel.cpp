@@ -2,7 +2,7 @@
 // argument, for a look by eye. Run with QT_QPA_PLATFORM=offscreen.
 
 #include "controls/Gradlabl.h"
-#include "platform/Bitmap.h"
+#include "platform/graphics/Bitmap.h"
 #include "tools/Gallery.h"
 
 #include <QPainter>

@@ -1,8 +1,8 @@
 // Renders a picture file as the window's picture area shows it: stretched over WIDTH x HEIGHT
 // on a white ground. Usage: render_picture FILE WIDTH HEIGHT OUT.png
-#include "platform/Canvas.h"
-#include "platform/Error.h"
-#include "platform/Picture.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/core/Error.h"
+#include "platform/pictures/Picture.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Error.h"
-#include "platform/Metafile.h"
+#include "platform/core/Error.h"
+#include "platform/pictures/metafile/Metafile.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Error.h"
-#include "platform/Picture.h"
+#include "platform/core/Error.h"
+#include "platform/pictures/Picture.h"
 
 #include <QByteArray>
 #include <QString>

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 class QWidget;
 

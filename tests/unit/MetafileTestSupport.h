@@ -2,10 +2,10 @@
 
 // Record bytes and playback shared by the tests of both metafile formats.
 
-#include "platform/Canvas.h"
-#include "platform/Color.h"
-#include "platform/Error.h"
-#include "platform/Metafile.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/core/Color.h"
+#include "platform/core/Error.h"
+#include "platform/pictures/metafile/Metafile.h"
 #include "support/Pixels.h"
 
 #include <QByteArray>

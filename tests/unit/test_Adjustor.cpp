@@ -1,7 +1,7 @@
 #include "controls/Adjustor.h"
 #include "controls/ArrowBox.h"
 #include "controls/ArrowButton.h"
-#include "platform/Canvas.h"
+#include "platform/graphics/Canvas.h"
 
 #include "support/Pixels.h"
 

@@ -1,5 +1,5 @@
-#include "platform/BmpImage.h"
-#include "platform/Error.h"
+#include "platform/pictures/raster/BmpImage.h"
+#include "platform/core/Error.h"
 #include "support/Pixels.h"
 
 #include "PictureFixtures.h"

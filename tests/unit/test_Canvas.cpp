@@ -1,5 +1,5 @@
-#include "platform/Canvas.h"
-#include "platform/CanvasStateGuard.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/CanvasStateGuard.h"
 
 #include "support/Pixels.h"
 

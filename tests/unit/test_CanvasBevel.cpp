@@ -1,5 +1,5 @@
-#include "platform/Bevel.h"
-#include "platform/Canvas.h"
+#include "platform/graphics/Bevel.h"
+#include "platform/graphics/Canvas.h"
 
 #include "support/Pixels.h"
 

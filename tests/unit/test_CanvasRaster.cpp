@@ -1,4 +1,4 @@
-#include "platform/Raster.h"
+#include "platform/graphics/Raster.h"
 
 #include <QtTest>
 #include <set>

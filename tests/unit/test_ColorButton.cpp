@@ -1,6 +1,6 @@
 #include "controls/ColorButton.h"
 
-#include "platform/Canvas.h"
+#include "platform/graphics/Canvas.h"
 #include "support/Pixels.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "platform/CreditsLine.h"
+#include "platform/credits/CreditsLine.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "platform/Canvas.h"
-#include "platform/TextLayout.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/TextLayout.h"
 
 #include "support/Pixels.h"
 

@@ -1,4 +1,4 @@
-#include "platform/ErrorBox.h"
+#include "platform/widgets/ErrorBox.h"
 #include "support/ModalAnswerer.h"
 
 #include <QtTest>

@@ -1,5 +1,5 @@
 #include "controls/Gradlabl.h"
-#include "platform/Canvas.h"
+#include "platform/graphics/Canvas.h"
 #include "support/PaintCounter.h"
 #include "support/Pixels.h"
 

@@ -1,8 +1,8 @@
-#include "platform/Canvas.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Shape.h"
-#include "platform/SpeedButton.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Shape.h"
+#include "platform/widgets/SpeedButton.h"
 #include "support/Pixels.h"
 
 #include <QLineEdit>

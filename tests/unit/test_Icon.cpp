@@ -1,5 +1,5 @@
-#include "platform/Error.h"
-#include "platform/IconImage.h"
+#include "platform/core/Error.h"
+#include "platform/pictures/raster/IconImage.h"
 #include "support/Pixels.h"
 
 #include "PictureFixtures.h"

@@ -1,5 +1,5 @@
-#include "platform/Error.h"
-#include "platform/IntConv.h"
+#include "platform/core/Error.h"
+#include "platform/core/IntConv.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "platform/Error.h"
-#include "platform/JpegImage.h"
+#include "platform/core/Error.h"
+#include "platform/pictures/raster/JpegImage.h"
 
 #include "PictureFixtures.h"
 

@@ -1,8 +1,8 @@
 // Every metafile of the corpus (made by other programs from our own drawings) is played
 // onto a white image of its reference rendering's size and compared with that rendering.
-#include "platform/Canvas.h"
-#include "platform/Metafile.h"
-#include "platform/Picture.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/pictures/metafile/Metafile.h"
+#include "platform/pictures/Picture.h"
 #include "support/Pixels.h"
 
 #include <QDir>

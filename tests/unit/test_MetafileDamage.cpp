@@ -1,9 +1,9 @@
 // Damaged copies of corpus files: cut at every record boundary, or with a record's length
 // or first count set to 0 and to huge values. Each either is refused with the metafile
 // message or plays what it can; none may crash, hang or draw from outside the file.
-#include "platform/Canvas.h"
-#include "platform/Error.h"
-#include "platform/Metafile.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/core/Error.h"
+#include "platform/pictures/metafile/Metafile.h"
 #include "support/Pixels.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 // The pure parts of metafile playback, as numbers: the logical-to-device mapping of each
 // mapping mode, the outline of arcs and the object table's slots.
-#include "platform/MetafileDC.h"
-#include "platform/MetafileObjects.h"
-#include "platform/MetafilePainter.h"
+#include "platform/pictures/metafile/MetafileDC.h"
+#include "platform/pictures/metafile/MetafileObjects.h"
+#include "platform/pictures/metafile/MetafilePainter.h"
 
 #include <QtTest>
 

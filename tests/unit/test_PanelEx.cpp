@@ -1,5 +1,5 @@
 #include "controls/PanelEx.h"
-#include "platform/Canvas.h"
+#include "platform/graphics/Canvas.h"
 
 #include "support/Pixels.h"
 

@@ -1,6 +1,6 @@
-#include "platform/Canvas.h"
-#include "platform/Error.h"
-#include "platform/Picture.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/core/Error.h"
+#include "platform/pictures/Picture.h"
 #include "support/Pixels.h"
 
 #include "PictureFixtures.h"

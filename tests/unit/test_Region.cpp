@@ -1,5 +1,5 @@
-#include "platform/Canvas.h"
-#include "platform/Region.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/Region.h"
 
 #include "support/Pixels.h"
 

@@ -1,6 +1,6 @@
-#include "platform/Canvas.h"
-#include "platform/CreditsLayout.h"
-#include "platform/ScrollingCredits.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/credits/CreditsLayout.h"
+#include "platform/credits/ScrollingCredits.h"
 #include "support/Pixels.h"
 
 #include <QFontMetrics>

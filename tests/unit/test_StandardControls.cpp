@@ -1,5 +1,5 @@
-#include "platform/ComboBox.h"
-#include "platform/ScrollBar.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/ScrollBar.h"
 
 #include <QLineEdit>
 #include <QtTest>

@@ -1,6 +1,6 @@
-#include "platform/AnsiText.h"
-#include "platform/Error.h"
-#include "platform/StringFile.h"
+#include "platform/core/AnsiText.h"
+#include "platform/core/Error.h"
+#include "platform/system/StringFile.h"
 #include "support/Unprivileged.h"
 
 #include <QFile>

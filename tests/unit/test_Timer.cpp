@@ -1,4 +1,4 @@
-#include "platform/Timer.h"
+#include "platform/system/Timer.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "platform/WaveList.h"
+#include "platform/sound/WaveList.h"
 #include "support/WaveBytes.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "controls/jvGradient.h"
-#include "platform/Canvas.h"
+#include "platform/graphics/Canvas.h"
 #include "support/Pixels.h"
 
 #include <QtTest>

@@ -1,5 +1,5 @@
 #include "controls/jvShapeCaption.h"
-#include "platform/Canvas.h"
+#include "platform/graphics/Canvas.h"
 #include "support/Pixels.h"
 
 #include <QtTest>

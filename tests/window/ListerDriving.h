@@ -2,11 +2,11 @@
 
 #include "ListerHarness.h"
 
-#include "platform/ComboBox.h"
-#include "platform/Control.h"
-#include "platform/Edit.h"
-#include "platform/RadioButton.h"
-#include "platform/ScrollBar.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/Control.h"
+#include "platform/widgets/Edit.h"
+#include "platform/widgets/RadioButton.h"
+#include "platform/widgets/ScrollBar.h"
 
 #include <QApplication>
 #include <QFileDialog>

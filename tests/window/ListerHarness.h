@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/Lister.h"
-#include "platform/ErrorBox.h"
-#include "platform/PrivateSettings.h"
-#include "platform/StringFile.h"
-#include "platform/SystemInfo.h"
+#include "platform/widgets/ErrorBox.h"
+#include "platform/system/PrivateSettings.h"
+#include "platform/system/StringFile.h"
+#include "platform/system/SystemInfo.h"
 #include "support/ModalAnswerer.h"
 
 #include <QDir>

@@ -3,12 +3,12 @@
 #include "controls/ColorButton.h"
 #include "controls/Gradlabl.h"
 #include "controls/ktMBevel.h"
-#include "platform/ComboBox.h"
-#include "platform/Label.h"
-#include "platform/ScrollingCredits.h"
-#include "platform/RadioButton.h"
-#include "platform/Shape.h"
-#include "platform/WidgetColors.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/Label.h"
+#include "platform/credits/ScrollingCredits.h"
+#include "platform/widgets/RadioButton.h"
+#include "platform/widgets/Shape.h"
+#include "platform/widgets/WidgetColors.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

@@ -5,10 +5,10 @@
 #include "controls/Adjustor.h"
 #include "controls/ColorButton.h"
 #include "controls/ktMBevel.h"
-#include "platform/Image.h"
-#include "platform/Shape.h"
-#include "platform/SpeedButton.h"
-#include "platform/WidgetColors.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Shape.h"
+#include "platform/widgets/SpeedButton.h"
+#include "platform/widgets/WidgetColors.h"
 
 #include <QCheckBox>
 #include <QStyle>

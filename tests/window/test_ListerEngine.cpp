@@ -6,12 +6,12 @@
 #include "controls/ArrowBox.h"
 #include "controls/ArrowButton.h"
 #include "controls/ColorButton.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Shape.h"
-#include "platform/SpeedButton.h"
-#include "platform/SystemInfo.h"
-#include "platform/Timer.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Shape.h"
+#include "platform/widgets/SpeedButton.h"
+#include "platform/system/SystemInfo.h"
+#include "platform/system/Timer.h"
 
 using namespace platform;
 using namespace listertest;

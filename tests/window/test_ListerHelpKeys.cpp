@@ -4,10 +4,10 @@
 
 #include "controls/Adjustor.h"
 #include "controls/ColorButton.h"
-#include "platform/ScrollingCredits.h"
-#include "platform/SpeedButton.h"
-#include "platform/Timer.h"
-#include "platform/WaveList.h"
+#include "platform/credits/ScrollingCredits.h"
+#include "platform/widgets/SpeedButton.h"
+#include "platform/system/Timer.h"
+#include "platform/sound/WaveList.h"
 
 #include <QCheckBox>
 #include <QMenu>

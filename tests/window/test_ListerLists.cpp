@@ -5,9 +5,9 @@
 #include "controls/Adjustor.h"
 #include "controls/ColorButton.h"
 #include "controls/ktMBevel.h"
-#include "platform/Shape.h"
-#include "platform/SpeedButton.h"
-#include "platform/WidgetColors.h"
+#include "platform/widgets/Shape.h"
+#include "platform/widgets/SpeedButton.h"
+#include "platform/widgets/WidgetColors.h"
 
 using namespace platform;
 using namespace listertest;

@@ -1,12 +1,12 @@
 #include "ListerDriving.h"
 #include "ListerHarness.h"
 
-#include "platform/ComboBox.h"
-#include "platform/Edit.h"
-#include "platform/RadioButton.h"
-#include "platform/SpeedButton.h"
-#include "platform/ScrollingCredits.h"
-#include "platform/Timer.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/Edit.h"
+#include "platform/widgets/RadioButton.h"
+#include "platform/widgets/SpeedButton.h"
+#include "platform/credits/ScrollingCredits.h"
+#include "platform/system/Timer.h"
 
 #include <QColorDialog>
 #include <QFileDialog>

@@ -5,9 +5,9 @@
 #include "controls/ColorButton.h"
 #include "controls/Gradlabl.h"
 #include "controls/ktMBevel.h"
-#include "platform/Image.h"
-#include "platform/ScrollingCredits.h"
-#include "platform/Shape.h"
+#include "platform/widgets/Image.h"
+#include "platform/credits/ScrollingCredits.h"
+#include "platform/widgets/Shape.h"
 #include "support/Pixels.h"
 
 using namespace platform;

@@ -4,9 +4,9 @@
 #include "ListerDriving.h"
 
 #include "controls/ColorButton.h"
-#include "platform/SpeedButton.h"
-#include "platform/Timer.h"
-#include "platform/WaveList.h"
+#include "platform/widgets/SpeedButton.h"
+#include "platform/system/Timer.h"
+#include "platform/sound/WaveList.h"
 #include "support/NullAudio.h"
 
 #include <QCheckBox>

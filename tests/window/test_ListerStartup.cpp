@@ -1,6 +1,6 @@
 #include "ListerHarness.h"
 
-#include "platform/ComboBox.h"
+#include "platform/widgets/ComboBox.h"
 #include "support/Unprivileged.h"
 
 #include <QApplication>

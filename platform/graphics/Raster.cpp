@@ -1,0 +1,223 @@
+#include "platform/graphics/Raster.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <numbers>
+
+namespace platform {
+
+namespace {
+
+// Row extents collected from outline points, one entry per row of the box.
+class TRowExtents {
+public:
+    TRowExtents(int top, int rows) : top_(top), left_(std::size_t(rows), INT_MAX), right_(std::size_t(rows), INT_MIN) {}
+
+    void Add(int x, int y)
+    {
+        const std::size_t row = std::size_t(y - top_);
+        if (row >= left_.size())
+            return;
+        left_[row] = std::min(left_[row], x);
+        right_[row] = std::max(right_[row], x);
+    }
+
+    void Emit(TSpans &out) const
+    {
+        out.clear();
+        for (std::size_t row = 0; row < left_.size(); ++row)
+            if (left_[row] <= right_[row])
+                out.push_back({top_ + int(row), left_[row], right_[row] + 1});
+    }
+
+private:
+    int top_;
+    std::vector<int> left_;
+    std::vector<int> right_;
+};
+
+// The integer ellipse of an inclusive pixel box (midpoint error stepping over both
+// quadrant pairs at once, which keeps even sizes symmetric and the tips on the box).
+void TraceEllipse(long long x0, long long y0, long long x1, long long y1, TRowExtents &rows)
+{
+    long long a = x1 - x0;
+    const long long b = y1 - y0;
+    long long b1 = b & 1;
+    long long dx = 4 * (1 - a) * b * b;
+    long long dy = 4 * (b1 + 1) * a * a;
+    long long error = dx + dy + b1 * a * a;
+    y0 += (b + 1) / 2;
+    y1 = y0 - b1;
+    a *= 8 * a;
+    b1 = 8 * b * b;
+    do {
+        rows.Add(int(x1), int(y0));
+        rows.Add(int(x0), int(y0));
+        rows.Add(int(x0), int(y1));
+        rows.Add(int(x1), int(y1));
+        const long long twice = 2 * error;
+        if (twice <= dy) {
+            ++y0;
+            --y1;
+            dy += a;
+            error += dy;
+        }
+        if (twice >= dx || 2 * error > dy) {
+            ++x0;
+            --x1;
+            dx += b1;
+            error += dx;
+        }
+    } while (x0 <= x1);
+    // Flat ellipses stop early: finish their tips.
+    while (y0 - y1 <= b) {
+        rows.Add(int(x0 - 1), int(y0));
+        rows.Add(int(x1 + 1), int(y0++));
+        rows.Add(int(x0 - 1), int(y1));
+        rows.Add(int(x1 + 1), int(y1--));
+    }
+}
+
+// The columns in both sorted span lists of row y, appended to out.
+void IntersectRow(const TSpan *a, const TSpan *aEnd, const TSpan *b, const TSpan *bEnd, int y, TSpans &out)
+{
+    while (a != aEnd && b != bEnd) {
+        const int left = std::max(a->Left, b->Left);
+        const int right = std::min(a->Right, b->Right);
+        if (left < right)
+            out.push_back({y, left, right});
+        if (a->Right < b->Right)
+            ++a;
+        else
+            ++b;
+    }
+}
+
+} // namespace
+
+void EllipseSpans(const TRect &box, TSpans &out)
+{
+    out.clear();
+    if (box.IsEmpty())
+        return;
+    TRowExtents rows(box.Top, box.Height());
+    TraceEllipse(box.Left, box.Top, box.Right - 1, box.Bottom - 1, rows);
+    rows.Emit(out);
+}
+
+void RoundRectSpans(const TRect &box, int cornerWidth, int cornerHeight, TSpans &out)
+{
+    out.clear();
+    if (box.IsEmpty())
+        return;
+    const int cw = std::min(cornerWidth, box.Width());
+    const int ch = std::min(cornerHeight, box.Height());
+    if (cw < 2 || ch < 2) {
+        for (int y = box.Top; y < box.Bottom; ++y)
+            out.push_back({y, box.Left, box.Right});
+        return;
+    }
+    TSpans corner;
+    EllipseSpans(Rect(0, 0, cw, ch), corner);
+    const int half = ch / 2;
+    for (int y = box.Top; y < box.Bottom; ++y) {
+        const int fromTop = y - box.Top;
+        const int fromBottom = box.Bottom - 1 - y;
+        int indent = 0;
+        if (fromTop < half)
+            indent = corner[std::size_t(fromTop)].Left;
+        else if (fromBottom < half)
+            indent = corner[std::size_t(ch - 1 - fromBottom)].Left;
+        out.push_back({y, box.Left + indent, box.Right - indent});
+    }
+}
+
+void PieSpans(const TRect &box, TPoint start, TPoint end, TSpans &out)
+{
+    TSpans ellipse;
+    EllipseSpans(box, ellipse);
+    const double cx = (box.Left + box.Right) / 2.0;
+    const double cy = (box.Top + box.Bottom) / 2.0;
+    constexpr double fullTurn = 2 * std::numbers::pi;
+    // Angles counter-clockwise from 3 o'clock, y pointing up.
+    const auto angleOf = [cx, cy](double x, double y) { return std::atan2(-(y - cy), x - cx); };
+    const auto turn = [](double angle) { return angle < 0 ? angle + fullTurn : angle; };
+    const double from = angleOf(start.x(), start.y());
+    const double sweep = turn(angleOf(end.x(), end.y()) - from);
+    if (sweep == 0) {
+        out = std::move(ellipse);
+        return;
+    }
+    constexpr double tolerance = 1e-9;
+    out.clear();
+    for (const TSpan &span : ellipse) {
+        int runStart = INT_MIN;
+        for (int x = span.Left; x <= span.Right; ++x) {
+            const double px = x + 0.5;
+            const double py = span.Y + 0.5;
+            const bool atCentre = std::abs(px - cx) < tolerance && std::abs(py - cy) < tolerance;
+            const bool inside = x < span.Right && (atCentre || turn(angleOf(px, py) - from) <= sweep + tolerance);
+            if (inside && runStart == INT_MIN)
+                runStart = x;
+            if (!inside && runStart != INT_MIN) {
+                out.push_back({span.Y, runStart, x});
+                runStart = INT_MIN;
+            }
+        }
+    }
+}
+
+void SplitOutline(const TSpans &figure, TSpans &outline, TSpans &inside)
+{
+    outline.clear();
+    inside.clear();
+    // Row boundaries within `figure`.
+    std::vector<std::size_t> rowStart;
+    std::vector<int> rowY;
+    for (std::size_t i = 0; i < figure.size(); ++i)
+        if (i == 0 || figure[i].Y != figure[i - 1].Y) {
+            rowStart.push_back(i);
+            rowY.push_back(figure[i].Y);
+        }
+    rowStart.push_back(figure.size());
+
+    TSpans eroded;
+    TSpans withAbove;
+    TSpans interior;
+    const TSpan *data = figure.data();
+    for (std::size_t row = 0; row + 1 < rowStart.size(); ++row) {
+        const int y = rowY[row];
+        const TSpan *begin = data + rowStart[row];
+        const TSpan *end = data + rowStart[row + 1];
+        interior.clear();
+        const bool hasAbove = row > 0 && rowY[row - 1] == y - 1;
+        const bool hasBelow = row + 2 < rowStart.size() && rowY[row + 1] == y + 1;
+        if (hasAbove && hasBelow) {
+            eroded.clear();
+            for (const TSpan *s = begin; s != end; ++s)
+                if (s->Right - s->Left > 2)
+                    eroded.push_back({y, s->Left + 1, s->Right - 1});
+            withAbove.clear();
+            IntersectRow(eroded.data(), eroded.data() + eroded.size(), data + rowStart[row - 1], begin, y, withAbove);
+            IntersectRow(withAbove.data(), withAbove.data() + withAbove.size(), end, data + rowStart[row + 2], y,
+                         interior);
+        }
+        // outline = row minus interior; interior spans lie inside the row's spans.
+        std::size_t k = 0;
+        for (const TSpan *s = begin; s != end; ++s) {
+            int x = s->Left;
+            while (k < interior.size() && interior[k].Right <= s->Right) {
+                if (interior[k].Left > x)
+                    outline.push_back({y, x, interior[k].Left});
+                inside.push_back(interior[k]);
+                x = interior[k].Right;
+                ++k;
+            }
+            if (x < s->Right)
+                outline.push_back({y, x, s->Right});
+        }
+    }
+}
+
+} // namespace platform

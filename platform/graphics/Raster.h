@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/core/Rect.h"
+
+#include <cstdlib>
+#include <vector>
+
+// Pixel sets of the canvas's figures as numbers, without a surface: the canvas fills
+// them, regions are built from them, and tests check them directly.
+namespace platform {
+
+// Columns Left..Right-1 of row Y.
+struct TSpan {
+    int Y = 0;
+    int Left = 0;
+    int Right = 0;
+    constexpr bool operator==(const TSpan &) const = default;
+};
+// Ordered by row, then by column, never overlapping.
+using TSpans = std::vector<TSpan>;
+
+// The ellipse inscribed in box (right/bottom exclusive): it touches all four sides and is
+// symmetric in both axes. out is replaced.
+void EllipseSpans(const TRect &box, TSpans &out);
+
+// A rectangle whose corners are quarters of a cornerWidth x cornerHeight ellipse; corner
+// sizes are limited to the box, and below 2 give square corners.
+void RoundRectSpans(const TRect &box, int cornerWidth, int cornerHeight, TSpans &out);
+
+// The ellipse's wedge from the radial towards start counter-clockwise to the radial
+// towards end; equal directions give the whole ellipse.
+void PieSpans(const TRect &box, TPoint start, TPoint end, TSpans &out);
+
+// Splits a figure into its 1-pixel outline (pixels with a left, right, upper or lower
+// neighbour outside the figure) and the rest.
+void SplitOutline(const TSpans &figure, TSpans &outline, TSpans &inside);
+
+// Calls plot(x, y) for each pixel of the line from `from` towards `to`, the end pixel
+// left out, stepping like Bresenham's algorithm.
+template <typename Plot>
+void ForEachLinePixel(TPoint from, TPoint to, Plot &&plot)
+{
+    int x = from.x();
+    int y = from.y();
+    const int dx = std::abs(to.x() - x);
+    const int dy = -std::abs(to.y() - y);
+    const int stepX = x < to.x() ? 1 : -1;
+    const int stepY = y < to.y() ? 1 : -1;
+    int error = dx + dy;
+    while (x != to.x() || y != to.y()) {
+        plot(x, y);
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += stepY;
+        }
+    }
+}
+
+} // namespace platform

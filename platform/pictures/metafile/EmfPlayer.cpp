@@ -1,0 +1,725 @@
+#include "platform/pictures/metafile/EmfPlayer.h"
+
+#include "platform/core/AnsiText.h"
+#include "platform/core/Color.h"
+#include "platform/core/Error.h"
+#include "platform/pictures/metafile/MetafileBitmap.h"
+#include "platform/pictures/metafile/MetafileReader.h"
+
+#include <QtEndian>
+#include <array>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+constexpr quint32 kSignature = 0x464D4520;
+constexpr qsizetype kMinHeaderSize = 88;
+constexpr qsizetype kRecordHeaderSize = 8;
+constexpr quint32 kStockObjectBit = 0x80000000;
+// Writers that declare too small an object table still get this many slots.
+constexpr int kMinObjectCapacity = 32;
+
+enum TRecordType : quint32 {
+    EMR_HEADER = 1,
+    EMR_POLYBEZIER = 2,
+    EMR_POLYGON = 3,
+    EMR_POLYLINE = 4,
+    EMR_POLYBEZIERTO = 5,
+    EMR_POLYLINETO = 6,
+    EMR_POLYPOLYLINE = 7,
+    EMR_POLYPOLYGON = 8,
+    EMR_SETWINDOWEXTEX = 9,
+    EMR_SETWINDOWORGEX = 10,
+    EMR_SETVIEWPORTEXTEX = 11,
+    EMR_SETVIEWPORTORGEX = 12,
+    EMR_EOF = 14,
+    EMR_SETPIXELV = 15,
+    EMR_SETMAPMODE = 17,
+    EMR_SETBKMODE = 18,
+    EMR_SETPOLYFILLMODE = 19,
+    EMR_SETROP2 = 20,
+    EMR_SETTEXTALIGN = 22,
+    EMR_SETTEXTCOLOR = 24,
+    EMR_SETBKCOLOR = 25,
+    EMR_OFFSETCLIPRGN = 26,
+    EMR_MOVETOEX = 27,
+    EMR_EXCLUDECLIPRECT = 29,
+    EMR_INTERSECTCLIPRECT = 30,
+    EMR_SCALEVIEWPORTEXTEX = 31,
+    EMR_SCALEWINDOWEXTEX = 32,
+    EMR_SAVEDC = 33,
+    EMR_RESTOREDC = 34,
+    EMR_SETWORLDTRANSFORM = 35,
+    EMR_MODIFYWORLDTRANSFORM = 36,
+    EMR_SELECTOBJECT = 37,
+    EMR_CREATEPEN = 38,
+    EMR_CREATEBRUSHINDIRECT = 39,
+    EMR_DELETEOBJECT = 40,
+    EMR_ELLIPSE = 42,
+    EMR_RECTANGLE = 43,
+    EMR_ROUNDRECT = 44,
+    EMR_ARC = 45,
+    EMR_CHORD = 46,
+    EMR_PIE = 47,
+    EMR_CREATEPALETTE = 49,
+    EMR_LINETO = 54,
+    EMR_ARCTO = 55,
+    EMR_SETARCDIRECTION = 57,
+    EMR_BEGINPATH = 59,
+    EMR_ENDPATH = 60,
+    EMR_CLOSEFIGURE = 61,
+    EMR_FILLPATH = 62,
+    EMR_STROKEANDFILLPATH = 63,
+    EMR_STROKEPATH = 64,
+    EMR_SELECTCLIPPATH = 67,
+    EMR_ABORTPATH = 68,
+    EMR_EXTSELECTCLIPRGN = 75,
+    EMR_BITBLT = 76,
+    EMR_STRETCHBLT = 77,
+    EMR_SETDIBITSTODEVICE = 80,
+    EMR_STRETCHDIBITS = 81,
+    EMR_EXTCREATEFONTINDIRECTW = 82,
+    EMR_EXTTEXTOUTA = 83,
+    EMR_EXTTEXTOUTW = 84,
+    EMR_POLYBEZIER16 = 85,
+    EMR_POLYGON16 = 86,
+    EMR_POLYLINE16 = 87,
+    EMR_POLYBEZIERTO16 = 88,
+    EMR_POLYLINETO16 = 89,
+    EMR_POLYPOLYLINE16 = 90,
+    EMR_POLYPOLYGON16 = 91,
+    EMR_CREATEMONOBRUSH = 93,
+    EMR_CREATEDIBPATTERNBRUSHPT = 94,
+    EMR_EXTCREATEPEN = 95,
+};
+
+constexpr int kClockwise = 2;
+constexpr quint32 ETO_GLYPH_INDEX = 0x0010;
+constexpr quint32 ETO_NO_RECT = 0x0100;
+constexpr quint32 ETO_PDY = 0x2000;
+constexpr quint32 BS_NULL = 1;
+constexpr quint32 BS_DIBPATTERN = 5;
+constexpr quint32 PS_NULL = 5;
+constexpr quint32 PS_TYPE_MASK = 0x000F0000;
+constexpr quint32 PS_GEOMETRIC = 0x00010000;
+constexpr quint32 kRegionHeaderSize = 32;
+
+enum TWorldTransformMode { mwtIdentity = 1, mwtLeftMultiply, mwtRightMultiply, mwtSet };
+
+[[noreturn]] void Invalid()
+{
+    throw Error(QStringLiteral("Metafile is not valid"));
+}
+
+quint32 U32At(const QByteArray &data, qsizetype offset)
+{
+    return qFromLittleEndian<quint32>(data.constData() + offset);
+}
+
+qint32 S32At(const QByteArray &data, qsizetype offset)
+{
+    return qint32(U32At(data, offset));
+}
+
+QPointF Point(TMetafileReader &r)
+{
+    return r.Point(TFieldSize::fs32);
+}
+
+QSizeF Size(TMetafileReader &r)
+{
+    const QPointF size = Point(r);
+    return QSizeF(size.x(), size.y());
+}
+
+QRectF Box(TMetafileReader &r)
+{
+    return r.Box(TFieldSize::fs32);
+}
+
+QTransform Xform(TMetafileReader &r)
+{
+    std::array<double, 6> m;
+    for (double &value : m)
+        value = r.F32();
+    return QTransform(m[0], m[1], m[2], m[3], m[4], m[5]);
+}
+
+bool IsFinite(const QTransform &t)
+{
+    return std::isfinite(t.m11()) && std::isfinite(t.m12()) && std::isfinite(t.m21()) && std::isfinite(t.m22())
+           && std::isfinite(t.dx()) && std::isfinite(t.dy());
+}
+
+// Where a record keeps a bitmap: its header and its rows, at offsets from the record's start.
+struct TBitmapPlace {
+    quint32 InfoOffset = 0;
+    quint32 InfoSize = 0;
+    quint32 BitsOffset = 0;
+    quint32 BitsSize = 0;
+};
+
+TBitmapPlace BitmapPlace(TMetafileReader &r)
+{
+    TBitmapPlace place;
+    place.InfoOffset = r.U32();
+    place.InfoSize = r.U32();
+    place.BitsOffset = r.U32();
+    place.BitsSize = r.U32();
+    return place;
+}
+
+TMetafileBitmap RecordBitmap(const TMetafileReader &r, const TBitmapPlace &place)
+{
+    return TMetafileBitmap::FromRecord(r.Slice(0, quint64(r.Size())), place.InfoOffset, place.InfoSize,
+                                       place.BitsOffset, place.BitsSize);
+}
+
+// The stock objects, selected by index with the high bit set.
+TMetafileObject StockObject(quint32 index)
+{
+    const auto solidBrush = [](QColor colour) { return TMetafileBrush{0, colour, 0, {}}; };
+    const auto pen = [](quint32 style, QColor colour) { return TMetafilePen{style, 0, colour, false, {}}; };
+    const auto font = [](const char *face) {
+        TMetafileFont f;
+        f.Face = QString::fromLatin1(face);
+        return f;
+    };
+    switch (index) {
+    case 0: return solidBrush(Qt::white);
+    case 1: return solidBrush(QColor(0xC0, 0xC0, 0xC0));
+    case 2: return solidBrush(QColor(0x80, 0x80, 0x80));
+    case 3: return solidBrush(QColor(0x40, 0x40, 0x40));
+    case 4: return solidBrush(Qt::black);
+    case 5: return TMetafileBrush{BS_NULL, Qt::white, 0, {}};
+    case 6: return pen(0, Qt::white);
+    case 7: return pen(0, Qt::black);
+    case 8: return pen(PS_NULL, Qt::black);
+    case 10:
+    case 11:
+    case 16: return font("Courier New");
+    case 12:
+    case 13:
+    case 14:
+    case 17: return font("Arial");
+    case 18: return solidBrush(Qt::white);
+    case 19: return pen(0, Qt::black);
+    default: return TMetafileOtherObject{};
+    }
+}
+
+} // namespace
+
+bool TEmfPlayer::Recognises(const QByteArray &data)
+{
+    return data.size() >= kMinHeaderSize && U32At(data, 0) == EMR_HEADER && U32At(data, 40) == kSignature;
+}
+
+TMetafileLayout TEmfPlayer::ReadLayout(const QByteArray &data)
+{
+    if (!Recognises(data))
+        Invalid();
+    const quint32 headerSize = U32At(data, 4);
+    if (headerSize < kMinHeaderSize || headerSize > quint64(data.size()))
+        Invalid();
+    const QRect frame(QPoint(S32At(data, 24), S32At(data, 28)), QPoint(S32At(data, 32), S32At(data, 36)));
+    const QSize device(S32At(data, 72), S32At(data, 76));
+    const QSize millimetres(S32At(data, 80), S32At(data, 84));
+    if (device.width() <= 0 || device.height() <= 0 || millimetres.width() <= 0 || millimetres.height() <= 0)
+        Invalid();
+
+    TMetafileLayout layout;
+    layout.DevicePerMillimetre = QSizeF(double(device.width()) / millimetres.width(),
+                                        double(device.height()) / millimetres.height());
+    const double frameWidth = double(frame.right()) - frame.left();
+    const double frameHeight = double(frame.bottom()) - frame.top();
+    if (frameWidth <= 0 || frameHeight <= 0)
+        Invalid();
+    // The frame counts 0.01 mm; the records draw in device units.
+    const double perHundredthX = layout.DevicePerMillimetre.width() / 100;
+    const double perHundredthY = layout.DevicePerMillimetre.height() / 100;
+    layout.Frame = QRectF(frame.left() * perHundredthX, frame.top() * perHundredthY, frameWidth * perHundredthX,
+                          frameHeight * perHundredthY);
+    layout.Width = int(std::lround(frameWidth * device.width() / (millimetres.width() * 100.0)));
+    layout.Height = int(std::lround(frameHeight * device.height() / (millimetres.height() * 100.0)));
+    if (layout.Width <= 0 || layout.Height <= 0)
+        Invalid();
+    layout.ObjectCapacity = std::max<int>(qFromLittleEndian<quint16>(data.constData() + 56), kMinObjectCapacity);
+
+    // Records after the header up to the end record, or up to the first one that does not
+    // fit the file.
+    qsizetype offset = headerSize;
+    while (offset + kRecordHeaderSize <= data.size()) {
+        const quint32 type = U32At(data, offset);
+        const quint32 size = U32At(data, offset + 4);
+        if (size < kRecordHeaderSize || size > quint64(data.size() - offset) || type == EMR_EOF)
+            break;
+        layout.Records.push_back({type, offset, qsizetype(size)});
+        offset += size;
+    }
+    return layout;
+}
+
+TEmfPlayer::TEmfPlayer(const QByteArray &data, const TMetafileLayout &layout, TMetafilePainter &painter)
+    : data_(data), layout_(layout), painter_(painter), objects_(layout.ObjectCapacity)
+{
+}
+
+void TEmfPlayer::Play()
+{
+    for (const TMetafileLayout::TRecord &record : layout_.Records) {
+        TMetafileReader r(QByteArrayView(data_).sliced(record.Offset, record.Size));
+        try {
+            r.Skip(kRecordHeaderSize);
+            PlayRecord(record.Type, r);
+        } catch (const TMetafileReader::Overrun &) {
+            // A record too short for its contents is left out.
+        }
+    }
+}
+
+void TEmfPlayer::PlayRecord(quint32 type, TMetafileReader &r)
+{
+    TMetafileDC &dc = painter_.DC();
+    switch (type) {
+    case EMR_SETMAPMODE:
+        if (const quint32 mode = r.U32(); mode >= mmText && mode <= mmAnisotropic)
+            dc.MapMode = int(mode);
+        break;
+    case EMR_SETWINDOWORGEX:
+        dc.WindowOrg = Point(r);
+        break;
+    case EMR_SETVIEWPORTORGEX:
+        dc.ViewportOrg = Point(r);
+        break;
+    case EMR_SETWINDOWEXTEX:
+        SetExtent(dc.WindowExt, Point(r));
+        break;
+    case EMR_SETVIEWPORTEXTEX:
+        SetExtent(dc.ViewportExt, Point(r));
+        break;
+    case EMR_SCALEWINDOWEXTEX:
+    case EMR_SCALEVIEWPORTEXTEX: {
+        const double xNum = r.S32();
+        const double xDenom = r.S32();
+        const double yNum = r.S32();
+        const double yDenom = r.S32();
+        ScaleExtent(type == EMR_SCALEWINDOWEXTEX ? dc.WindowExt : dc.ViewportExt, xNum, xDenom, yNum, yDenom);
+        break;
+    }
+    case EMR_SETWORLDTRANSFORM:
+        if (const QTransform t = Xform(r); IsFinite(t))
+            dc.World = t;
+        break;
+    case EMR_MODIFYWORLDTRANSFORM:
+        ModifyWorldTransform(r);
+        break;
+    case EMR_SAVEDC:
+        painter_.SaveDC();
+        break;
+    case EMR_RESTOREDC:
+        painter_.RestoreDC(r.S32());
+        break;
+    case EMR_SETBKMODE:
+        dc.SetBkMode(r.U32());
+        break;
+    case EMR_SETBKCOLOR:
+        dc.BkColor = r.ColorRef();
+        break;
+    case EMR_SETTEXTCOLOR:
+        dc.TextColor = r.ColorRef();
+        break;
+    case EMR_SETTEXTALIGN:
+        dc.TextAlign = r.U32();
+        break;
+    case EMR_SETPOLYFILLMODE:
+        dc.SetPolyFillMode(r.U32());
+        break;
+    case EMR_SETROP2:
+        dc.Rop2 = int(r.U32() & 0xFF);
+        break;
+    case EMR_SETARCDIRECTION:
+        dc.Clockwise = r.U32() == kClockwise;
+        break;
+    case EMR_CREATEPEN:
+        CreatePen(r);
+        break;
+    case EMR_EXTCREATEPEN:
+        ExtCreatePen(r);
+        break;
+    case EMR_CREATEBRUSHINDIRECT:
+        CreateBrush(r);
+        break;
+    case EMR_CREATEDIBPATTERNBRUSHPT:
+    case EMR_CREATEMONOBRUSH:
+        CreatePatternBrush(r);
+        break;
+    case EMR_EXTCREATEFONTINDIRECTW:
+        CreateFont(r);
+        break;
+    case EMR_CREATEPALETTE:
+        objects_.Put(r.U32(), TMetafileOtherObject{});
+        break;
+    case EMR_SELECTOBJECT:
+        SelectObject(r.U32());
+        break;
+    case EMR_DELETEOBJECT:
+        objects_.Remove(r.U32());
+        break;
+    case EMR_MOVETOEX:
+        painter_.MoveTo(Point(r));
+        break;
+    case EMR_LINETO:
+        painter_.LineTo(Point(r));
+        break;
+    case EMR_POLYBEZIER:
+    case EMR_POLYGON:
+    case EMR_POLYLINE:
+    case EMR_POLYBEZIERTO:
+    case EMR_POLYLINETO:
+        Poly(type, r, false);
+        break;
+    case EMR_POLYBEZIER16:
+    case EMR_POLYGON16:
+    case EMR_POLYLINE16:
+    case EMR_POLYBEZIERTO16:
+    case EMR_POLYLINETO16:
+        Poly(type - (EMR_POLYBEZIER16 - EMR_POLYBEZIER), r, true);
+        break;
+    case EMR_POLYPOLYLINE:
+    case EMR_POLYPOLYGON:
+        PolyPoly(type, r, false);
+        break;
+    case EMR_POLYPOLYLINE16:
+    case EMR_POLYPOLYGON16:
+        PolyPoly(type - (EMR_POLYPOLYLINE16 - EMR_POLYPOLYLINE), r, true);
+        break;
+    case EMR_RECTANGLE:
+        painter_.Rectangle(Box(r));
+        break;
+    case EMR_ELLIPSE:
+        painter_.Ellipse(Box(r));
+        break;
+    case EMR_ROUNDRECT: {
+        const QRectF box = Box(r);
+        const QPointF corner = Point(r);
+        painter_.RoundRect(box, QSizeF(corner.x(), corner.y()));
+        break;
+    }
+    case EMR_ARC:
+        Arc(r, TArcKind::akArc);
+        break;
+    case EMR_CHORD:
+        Arc(r, TArcKind::akChord);
+        break;
+    case EMR_PIE:
+        Arc(r, TArcKind::akPie);
+        break;
+    case EMR_ARCTO:
+        Arc(r, TArcKind::akArcTo);
+        break;
+    case EMR_SETPIXELV: {
+        const QPointF at = Point(r);
+        painter_.SetPixel(at, r.ColorRef());
+        break;
+    }
+    case EMR_BEGINPATH:
+        painter_.BeginPath();
+        break;
+    case EMR_ENDPATH:
+        painter_.EndPath();
+        break;
+    case EMR_CLOSEFIGURE:
+        painter_.CloseFigure();
+        break;
+    case EMR_ABORTPATH:
+        painter_.AbortPath();
+        break;
+    case EMR_FILLPATH:
+        painter_.FillPath();
+        break;
+    case EMR_STROKEPATH:
+        painter_.StrokePath();
+        break;
+    case EMR_STROKEANDFILLPATH:
+        painter_.StrokeAndFillPath();
+        break;
+    case EMR_SELECTCLIPPATH:
+        painter_.SelectClipPath(int(r.U32()));
+        break;
+    case EMR_INTERSECTCLIPRECT:
+        painter_.IntersectClip(Box(r));
+        break;
+    case EMR_EXCLUDECLIPRECT:
+        painter_.ExcludeClip(Box(r));
+        break;
+    case EMR_OFFSETCLIPRGN:
+        painter_.OffsetClip(Point(r));
+        break;
+    case EMR_EXTSELECTCLIPRGN:
+        SelectClipRegion(r);
+        break;
+    case EMR_EXTTEXTOUTW:
+    case EMR_EXTTEXTOUTA:
+        ExtTextOut(r, type == EMR_EXTTEXTOUTW);
+        break;
+    case EMR_BITBLT:
+    case EMR_STRETCHBLT:
+        BitBlt(r, type == EMR_STRETCHBLT);
+        break;
+    case EMR_STRETCHDIBITS:
+        StretchDiBits(r);
+        break;
+    case EMR_SETDIBITSTODEVICE:
+        SetDiBitsToDevice(r);
+        break;
+    default:
+        break;
+    }
+}
+
+void TEmfPlayer::SelectObject(quint32 index)
+{
+    if (index & kStockObjectBit)
+        painter_.DC().Select(StockObject(index & ~kStockObjectBit));
+    else if (const TMetafileObject *object = objects_.Find(index))
+        painter_.DC().Select(*object);
+}
+
+void TEmfPlayer::CreatePen(TMetafileReader &r)
+{
+    const quint32 index = r.U32();
+    objects_.Put(index, TMetafilePen::Read(r, TFieldSize::fs32));
+}
+
+void TEmfPlayer::ExtCreatePen(TMetafileReader &r)
+{
+    const quint32 index = r.U32();
+    r.Skip(16);  // a pattern bitmap of the pen's brush is not drawn
+    TMetafilePen pen;
+    pen.Extended = true;
+    pen.Style = r.U32();
+    pen.Width = r.U32();
+    const quint32 brushStyle = r.U32();
+    pen.Color = r.ColorRef();
+    r.Skip(4);  // hatch
+    const quint32 entries = r.U32();
+    r.Require(entries, 4);
+    for (quint32 i = 0; i < entries; ++i)
+        pen.Dashes.append(r.U32());
+    // Cosmetic pens are one pixel wide whatever their width says.
+    if ((pen.Style & PS_TYPE_MASK) != PS_GEOMETRIC)
+        pen.Width = 0;
+    if (brushStyle == BS_NULL)
+        pen.Style = (pen.Style & ~0x0Fu) | PS_NULL;
+    objects_.Put(index, pen);
+}
+
+void TEmfPlayer::CreateBrush(TMetafileReader &r)
+{
+    const quint32 index = r.U32();
+    objects_.Put(index, TMetafileBrush::Read(r, TFieldSize::fs32));
+}
+
+void TEmfPlayer::CreatePatternBrush(TMetafileReader &r)
+{
+    const quint32 index = r.U32();
+    r.Skip(4);  // colour usage
+    const TBitmapPlace place = BitmapPlace(r);
+    TMetafileBrush brush;
+    brush.Style = BS_DIBPATTERN;
+    brush.Pattern = RecordBitmap(r, place).Image();
+    objects_.Put(index, std::move(brush));
+}
+
+void TEmfPlayer::CreateFont(TMetafileReader &r)
+{
+    const quint32 index = r.U32();
+    TMetafileFont font = TMetafileFont::Read(r, TFieldSize::fs32);
+    constexpr int kFaceChars = 32;
+    for (int i = 0; i < kFaceChars && r.Remaining() >= 2; ++i) {
+        const char16_t c = r.U16();
+        if (c == 0)
+            break;
+        font.Face.append(QChar(c));
+    }
+    objects_.Put(index, std::move(font));
+}
+
+void TEmfPlayer::ModifyWorldTransform(TMetafileReader &r)
+{
+    const QTransform x = Xform(r);
+    const quint32 mode = r.U32();
+    if (!IsFinite(x))
+        return;
+    QTransform &world = painter_.DC().World;
+    switch (mode) {
+    case mwtIdentity:
+        world.reset();
+        break;
+    case mwtLeftMultiply:
+        world = x * world;
+        break;
+    case mwtRightMultiply:
+        world = world * x;
+        break;
+    case mwtSet:
+        world = x;
+        break;
+    default:
+        break;
+    }
+}
+
+void TEmfPlayer::Poly(quint32 type, TMetafileReader &r, bool shortPoints)
+{
+    r.Skip(16);  // bounds
+    const QPolygonF points = r.Points(r.U32(), shortPoints ? TFieldSize::fs16 : TFieldSize::fs32);
+    switch (type) {
+    case EMR_POLYBEZIER:
+        painter_.PolyBezier(points);
+        break;
+    case EMR_POLYGON:
+        painter_.PolyPolygon({points});
+        break;
+    case EMR_POLYLINE:
+        painter_.Polyline(points);
+        break;
+    case EMR_POLYBEZIERTO:
+        painter_.PolyBezierTo(points);
+        break;
+    default:
+        painter_.PolylineTo(points);
+        break;
+    }
+}
+
+void TEmfPlayer::PolyPoly(quint32 type, TMetafileReader &r, bool shortPoints)
+{
+    r.Skip(16);  // bounds
+    const quint32 count = r.U32();
+    const quint32 total = r.U32();
+    r.Require(count, 4);
+    QList<quint32> sizes;
+    quint64 sum = 0;
+    for (quint32 i = 0; i < count; ++i) {
+        sizes.append(r.U32());
+        sum += sizes.last();
+    }
+    if (sum != total)
+        return;
+    const TFieldSize fieldSize = shortPoints ? TFieldSize::fs16 : TFieldSize::fs32;
+    r.Require(total, 2 * qsizetype(fieldSize));
+    QList<QPolygonF> polygons;
+    for (quint32 size : sizes)
+        polygons.append(r.Points(size, fieldSize));
+    if (type == EMR_POLYPOLYGON)
+        painter_.PolyPolygon(polygons);
+    else
+        painter_.PolyPolyline(polygons);
+}
+
+void TEmfPlayer::Arc(TMetafileReader &r, TArcKind kind)
+{
+    const QRectF box = Box(r);
+    const QPointF start = Point(r);
+    painter_.Arc(kind, box, start, Point(r));
+}
+
+void TEmfPlayer::SelectClipRegion(TMetafileReader &r)
+{
+    const quint32 dataSize = r.U32();
+    const int mode = int(r.U32());
+    QList<QRectF> rects;
+    if (dataSize >= kRegionHeaderSize) {
+        TMetafileReader region(r.Bytes(dataSize));
+        region.Skip(8);  // header size and type
+        const quint32 count = region.U32();
+        region.Skip(20);  // region size and bounds
+        region.Require(count, 16);
+        for (quint32 i = 0; i < count; ++i)
+            rects.append(Box(region));
+    }
+    painter_.SelectClip(rects, mode);
+}
+
+void TEmfPlayer::ExtTextOut(TMetafileReader &r, bool wide)
+{
+    r.Skip(28);  // bounds, graphics mode and scales
+    const QPointF reference = Point(r);
+    const quint32 count = r.U32();
+    const quint32 stringOffset = r.U32();
+    const quint32 options = r.U32();
+    QRectF box;
+    if (!(options & ETO_NO_RECT))
+        box = Box(r);
+    const quint32 advancesOffset = r.U32();
+
+    QString text;
+    if (!(options & ETO_GLYPH_INDEX)) {
+        TMetafileReader chars(r.Slice(stringOffset, quint64(count) * (wide ? 2 : 1)));
+        if (wide) {
+            for (quint32 i = 0; i < count; ++i)
+                text.append(QChar(char16_t(chars.U16())));
+        } else {
+            const QByteArrayView bytes = chars.Bytes(count);
+            text = AnsiToString(QByteArray(bytes.data(), bytes.size()));
+        }
+    }
+    QList<double> advances;
+    const quint64 advanceSize = (options & ETO_PDY) ? 8 : 4;
+    if (advancesOffset != 0 && count > 0 && quint64(advancesOffset) + count * advanceSize <= quint64(r.Size())) {
+        TMetafileReader dx(r.Slice(advancesOffset, count * advanceSize));
+        for (quint32 i = 0; i < count; ++i) {
+            advances.append(dx.S32());
+            if (options & ETO_PDY)
+                dx.Skip(4);
+        }
+    }
+    painter_.Text(reference, text, advances, options, box);
+}
+
+void TEmfPlayer::BitBlt(TMetafileReader &r, bool stretch)
+{
+    r.Skip(16);  // bounds
+    const QPointF at = Point(r);
+    const QSizeF size = Size(r);
+    const quint32 rop = r.U32();
+    const QPointF source = Point(r);
+    r.Skip(24 + 4 + 4);  // source transform, background colour and colour usage
+    const TBitmapPlace place = BitmapPlace(r);
+    const QSizeF sourceSize = stretch ? Size(r) : size;
+    const QRectF dest(at, size);
+    if (place.InfoSize == 0) {
+        painter_.PatternBlt(dest, rop);
+        return;
+    }
+    painter_.Bitmap(dest, RecordBitmap(r, place), QRectF(source, sourceSize), rop);
+}
+
+void TEmfPlayer::StretchDiBits(TMetafileReader &r)
+{
+    r.Skip(16);  // bounds
+    const QPointF at = Point(r);
+    const QPointF source = Point(r);
+    const QSizeF sourceSize = Size(r);
+    const TBitmapPlace place = BitmapPlace(r);
+    r.Skip(4);  // colour usage
+    const quint32 rop = r.U32();
+    const QSizeF size = Size(r);
+    painter_.Bitmap(QRectF(at, size), RecordBitmap(r, place), QRectF(source, sourceSize), rop);
+}
+
+void TEmfPlayer::SetDiBitsToDevice(TMetafileReader &r)
+{
+    r.Skip(16);  // bounds
+    const QPointF at = Point(r);
+    const QPointF source = Point(r);
+    const QSizeF size = Size(r);
+    const TBitmapPlace place = BitmapPlace(r);
+    painter_.Bitmap(QRectF(at, size), RecordBitmap(r, place), QRectF(source, size), kSourceCopy);
+}
+
+} // namespace platform

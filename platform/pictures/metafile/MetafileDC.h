@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/pictures/metafile/MetafileObjects.h"
+
+#include <QColor>
+#include <QPointF>
+#include <QRegion>
+#include <QSizeF>
+#include <QTransform>
+#include <optional>
+
+namespace platform {
+
+// Mapping modes: how logical units become device units.
+enum TMapMode {
+    mmText = 1,
+    mmLoMetric,
+    mmHiMetric,
+    mmLoEnglish,
+    mmHiEnglish,
+    mmTwips,
+    mmIsotropic,
+    mmAnisotropic,
+};
+
+// The state that a metafile's records set and its drawing records read: the mapping from
+// logical to device units, the selected objects, colours and modes, the current position
+// and the clip region. Saving the state copies this whole value.
+struct TMetafileDC {
+    int MapMode = mmText;
+    QPointF WindowOrg;
+    QSizeF WindowExt{1, 1};
+    QPointF ViewportOrg;
+    QSizeF ViewportExt{1, 1};
+    QTransform World;
+
+    TMetafilePen Pen;
+    TMetafileBrush Brush;
+    TMetafileFont Font;
+    QColor TextColor = Qt::black;
+    QColor BkColor = Qt::white;
+    bool OpaqueBackground = true;
+    quint32 TextAlign = 0;
+    bool WindingFill = false;
+    int Rop2 = 13;  // copy pen
+    bool Clockwise = false;
+    QPointF Position;  // logical
+
+    // In the pixels of the drawing target; none means unclipped.
+    std::optional<QRegion> Clip;
+
+    // Pens, brushes and fonts become current; other objects select nothing.
+    void Select(const TMetafileObject &object);
+    // The background and fill modes as both formats number them.
+    void SetBkMode(quint32 mode);
+    void SetPolyFillMode(quint32 mode);
+
+    // Logical to device units without the world transform. The metric and English modes
+    // need the size of a device unit, given as device units per millimetre.
+    QTransform PageTransform(QSizeF devicePerMillimetre) const;
+    // World transform followed by the page transform.
+    QTransform Transform(QSizeF devicePerMillimetre) const { return World * PageTransform(devicePerMillimetre); }
+};
+
+// A window or viewport extent as a record sets it; a zero in either direction would leave
+// no mapping, so it is ignored.
+void SetExtent(QSizeF &extent, QPointF value);
+// Scales an extent by a fraction in x and one in y; a zero term leaves it as it is.
+void ScaleExtent(QSizeF &extent, double xNum, double xDenom, double yNum, double yDenom);
+
+} // namespace platform

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "platform/pictures/metafile/MetafileBitmap.h"
+#include "platform/pictures/metafile/MetafileDC.h"
+#include "platform/graphics/Region.h"
+
+#include <QList>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QRectF>
+#include <vector>
+
+class QPainter;
+
+namespace platform {
+
+enum class TArcKind { akArc, akChord, akPie, akArcTo };
+
+// Text output options shared by both formats.
+constexpr quint32 ETO_OPAQUE = 0x0002;
+constexpr quint32 ETO_CLIPPED = 0x0004;
+
+// The raster operation of the records that copy a bitmap without naming one.
+constexpr quint32 kSourceCopy = 0x00CC0020;
+
+// Region combination modes: those of regions (and, or, xor, difference), then replacing.
+constexpr int kRgnCopy = 5;
+
+// Plays the drawing operations of a metafile onto a painter: geometry arrives in logical
+// units, passes the device context's world and page transforms to the metafile's device
+// units and from its frame onto the target rectangle. Antialiasing stays off. The painter's
+// state is saved on construction and put back on destruction.
+class TMetafilePainter {
+public:
+    // frame: the picture in device units, drawn onto target (painter coordinates).
+    TMetafilePainter(QPainter &painter, const QRectF &frame, const QRectF &target, QSizeF devicePerMillimetre);
+    ~TMetafilePainter();
+    TMetafilePainter(const TMetafilePainter &) = delete;
+    TMetafilePainter &operator=(const TMetafilePainter &) = delete;
+
+    TMetafileDC &DC() { return dc_; }
+    void SaveDC();
+    // Negative: that many levels back; positive: the absolute level. Others are ignored.
+    void RestoreDC(int which);
+
+    // ---- lines and figures, logical units
+    void MoveTo(QPointF point);
+    void LineTo(QPointF point);
+    void Polyline(const QPolygonF &points);
+    void PolylineTo(const QPolygonF &points);
+    void PolyBezier(const QPolygonF &points);
+    void PolyBezierTo(const QPolygonF &points);
+    void PolyPolyline(const QList<QPolygonF> &lines);
+    void PolyPolygon(const QList<QPolygonF> &polygons);
+    void Rectangle(const QRectF &box);
+    void RoundRect(const QRectF &box, QSizeF corner);
+    void Ellipse(const QRectF &box);
+    void Arc(TArcKind kind, const QRectF &box, QPointF start, QPointF end);
+    void SetPixel(QPointF point, const QColor &colour);
+
+    // ---- text and bitmaps
+    // advances (logical units, one a character) place the characters when given.
+    void Text(QPointF reference, const QString &text, const QList<double> &advances, quint32 options,
+              const QRectF &box);
+    // The source rectangle of bitmap, given in its own rows, into the logical rectangle dest
+    // by a ternary raster op.
+    void Bitmap(const QRectF &dest, const TMetafileBitmap &bitmap, const QRectF &rows, quint32 rop);
+    // A transfer that uses no source: brush, black, white or inverted destination.
+    void PatternBlt(const QRectF &dest, quint32 rop);
+
+    // ---- clipping
+    void IntersectClip(const QRectF &box);
+    void ExcludeClip(const QRectF &box);
+    void OffsetClip(QPointF offset);
+    // Rectangles in device units; copying an empty list removes the clip.
+    void SelectClip(const QList<QRectF> &deviceRects, int mode);
+    void SelectClipPath(int mode);
+
+    // ---- paths: figures between BeginPath and EndPath are collected, not drawn
+    void BeginPath();
+    void EndPath();
+    void AbortPath();
+    void CloseFigure();
+    void FillPath();
+    void StrokePath();
+    void StrokeAndFillPath();
+
+    // The outline of an arc, chord or pie in box from the radial towards start to the
+    // radial towards end, turning counter-clockwise on the screen unless clockwise.
+    static QPainterPath ArcPath(TArcKind kind, const QRectF &box, QPointF start, QPointF end, bool clockwise);
+
+private:
+    QTransform ToTarget() const;
+    double PenScale() const;
+    QPen MakePen() const;
+    QBrush MakeBrush() const;
+    QFont MakeFont(const QTransform &toTarget) const;
+    QRegion TargetRegion(const QRectF &logicalBox) const;
+    QRegion RegionOf(QPainterPath target) const;
+    void CombineClip(const QRegion &region, int mode);
+    void ApplyClip();
+    void ApplyRop2();
+
+    // A complete figure: collected inside a path bracket, else drawn.
+    void Figure(const QPainterPath &logical, bool closed);
+    // Segments that go on from the current position (already in target units).
+    void Continue(const QPainterPath &target, QPointF newPosition);
+    void Draw(QPainterPath target, bool fill, bool stroke);
+
+    QPainter &painter_;
+    QTransform base_;
+    QTransform deviceToTarget_;
+    QSizeF devicePerMillimetre_;
+    bool baseClipped_;
+    QPainterPath baseClip_;
+    QRectF regionLimit_;
+
+    TMetafileDC dc_;
+    std::vector<TMetafileDC> saved_;
+    bool collecting_ = false;
+    bool figureOpen_ = false;
+    QPainterPath path_;
+};
+
+} // namespace platform
