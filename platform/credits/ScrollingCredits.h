@@ -2,6 +2,7 @@
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/core/Color.h"
+#include "platform/core/Rect.h"
 #include "platform/widgets/Control.h"
 #include "platform/credits/CreditsLine.h"
 #include "platform/graphics/GraphicsObjects.h"
@@ -55,12 +56,19 @@ public:
 
 protected:
     void Paint(TCanvas &canvas) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void UpdateTimer();
-    int LineHeight(TCanvas &canvas, const TFont &font) const;
-    void FillBackground(TCanvas &canvas) const;
-    void DrawLines(TCanvas &canvas) const;
+    // Text, font, colours or size changed: the text is laid out and drawn again before the
+    // next paint.
+    void Relayout();
+    // Lays out and draws the whole text into text_ when it is out of date; cheap otherwise.
+    void DrawTextOnce();
+    // Moves what is on the screen up one pixel inside the border and paints only the row
+    // that comes in at the bottom.
+    void ScrollOnePixel();
+    void FillBackground(TCanvas &canvas, const TRect &area) const;
     void DrawBorder(TCanvas &canvas) const;
 
     QStringList credits_;
@@ -73,8 +81,14 @@ private:
     bool visible_ = true;
     int offset_ = 0;
     TTimer timer_;
-    // The off-screen picture: a frame is built here and reaches the screen in one copy.
-    TBitmap picture_;
+    // The whole text drawn once over the background, each line where the panel would draw
+    // it at offset 0 (shifted down by textMargin_): a frame is a copy of its rows at the
+    // offset, so a step costs one row, not a new layout.
+    TBitmap text_;
+    bool textDrawn_ = false;
+    int textMargin_ = 0;
+    // The height of "A" in CreditsFont, which decides when the text starts again.
+    int lineHeight_ = 0;
 };
 
 } // namespace platform

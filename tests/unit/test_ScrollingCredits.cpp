@@ -1,9 +1,11 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/credits/CreditsLayout.h"
+#include "platform/credits/CreditsLine.h"
 #include "platform/credits/ScrollingCredits.h"
 #include "support/Pixels.h"
 
 #include <QFontMetrics>
+#include <QScreen>
 #include <QtTest>
 #include <memory>
 
@@ -47,6 +49,43 @@ struct TPanelFixture {
 
 int HeightOfA(const TFont &font) { return QFontMetrics(font.ToQFont()).height(); }
 
+// A frame as the panel's rule draws it from nothing: the background, each placed line in
+// its own font, the border.
+QImage WholeFrame(const TScrollingCredits &panel)
+{
+    QImage frame = BlankImage(panel.width(), panel.height(), panel.BackgroundColor());
+    TCanvas canvas(&frame);
+    std::vector<TFont> fonts;
+    std::vector<QSize> extents;
+    std::vector<TCreditsLine> lines;
+    for (const QString &text : panel.Credits()) {
+        lines.push_back(ParseCreditsLine(text));
+        fonts.push_back(CreditsLineFont(panel.CreditsFont(), lines.back()));
+        canvas.Font().Assign(fonts.back());
+        extents.emplace_back(canvas.TextWidth(lines.back().Text), canvas.TextHeight(QStringLiteral("A")));
+    }
+    canvas.SetBkMode(bkTransparent);
+    for (const TCreditsPlacement &place : PlaceCreditsLines(panel.Offset(), panel.size(), extents)) {
+        canvas.Font().Assign(fonts[std::size_t(place.Index)]);
+        canvas.TextOut(place.X, place.Y, lines[std::size_t(place.Index)].Text);
+    }
+    if (panel.ShowBorder()) {
+        canvas.Brush().SetColor(panel.BorderColor());
+        canvas.FrameRect(Rect(0, 0, panel.width(), panel.height()));
+    }
+    return frame;
+}
+
+// What the screen shows of the panel: the window's own pixels, as the steps left them.
+QImage OnScreen(const TScrollingCredits &panel)
+{
+    const QPoint at = panel.mapTo(panel.window(), QPoint(0, 0));
+    return panel.screen()
+        ->grabWindow(panel.window()->winId(), at.x(), at.y(), panel.width(), panel.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
 constexpr TColor paper = RGB(255, 255, 0);
 
 } // namespace
@@ -64,6 +103,8 @@ private slots:
     void stepMovesOnePixel();
     void wrapsAfterTheWholeText();
     void timerSteps();
+    void stepsShowWholeFrames_data();
+    void stepsShowWholeFrames();
 
     void fillsWithBackground();
     void border_data();
@@ -222,6 +263,49 @@ void TestScrollingCredits::timerSteps()
     panel.SetVisible(true);
     panel.SetAnimate(true);
     QTRY_VERIFY(panel.Offset() < 38);
+}
+
+void TestScrollingCredits::stepsShowWholeFrames_data()
+{
+    QTest::addColumn<QStringList>("credits");
+    QTest::addColumn<bool>("border");
+    const QStringList tagged{QStringLiteral("&s24;Tintora"), QStringLiteral("Version"), QString(),
+                             QStringLiteral("&c255,0,0;gjpqy red"), QStringLiteral("&i&uslanted, lined"),
+                             QStringLiteral("&bBold &s9;small"), QStringLiteral("Enjoy ")};
+    QTest::newRow("tags, border") << tagged << true;
+    QTest::newRow("tags, no border") << tagged << false;
+    QTest::newRow("no lines") << QStringList{} << true;
+}
+
+// Every step moves the pixels already shown and draws one row; through a whole loop, wrap
+// included, the screen must show exactly the frame the panel's rule draws from nothing.
+void TestScrollingCredits::stepsShowWholeFrames()
+{
+    QFETCH(QStringList, credits);
+    QFETCH(bool, border);
+    TPanelFixture fixture(QSize(150, 70));
+    TScrollingCredits &panel = *fixture.panel;
+    panel.SetBackgroundColor(paper);
+    panel.SetBorderColor(clNavy);
+    panel.SetShowBorder(border);
+    panel.SetCredits(credits);
+    fixture.parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.parent));
+    panel.SetVisible(false);
+    panel.SetVisible(true);
+    QCoreApplication::processEvents();
+
+    const int loop = panel.height() + int(credits.size()) * HeightOfA(panel.CreditsFont()) + 3;
+    for (int step = 0; step <= loop; ++step) {
+        const QImage shown = OnScreen(panel);
+        const QImage expected = WholeFrame(panel);
+        if (shown != expected) {
+            SaveForInspection(shown, QStringLiteral("credits-step-shown"));
+            SaveForInspection(expected, QStringLiteral("credits-step-expected"));
+            QFAIL(qPrintable(QStringLiteral("step %1 (offset %2) differs").arg(step).arg(panel.Offset())));
+        }
+        panel.Step();
+    }
 }
 
 void TestScrollingCredits::fillsWithBackground()
