@@ -6,11 +6,15 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QWindow>
 #include <benchmark/benchmark.h>
 #include <ctime>
 
 namespace {
+
+constexpr qint64 exposeWaitMs = 5000;
 
 double ProcessCpuMilliseconds()
 {
@@ -23,8 +27,10 @@ void BM_HelpTick(benchmark::State &state)
 {
     TLister lister;
     lister.QWidget::show();
-    while (!lister.windowHandle()->isExposed())
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QElapsedTimer waited;
+    waited.start();
+    while (!lister.windowHandle()->isExposed() && waited.elapsed() < exposeWaitMs)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
     lister.helper->SetAnimate(false); // the loop steps it
     lister.helper->SetVisible(true);
     QApplication::processEvents();
@@ -44,8 +50,13 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     // The window keeps its lists beside the executable; a scratch folder keeps them apart.
+    // Both lists are there (empty), or the start would stop at the error box of a missing one.
     QTemporaryDir scratch;
     platform::OverrideExecutableFolder(scratch.path());
+    for (const char *list : {"Huevane.mxj", "labels.pxj"}) {
+        QFile file(scratch.filePath(QString::fromLatin1(list)));
+        (void)file.open(QIODevice::WriteOnly);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -92,15 +92,6 @@ QByteArray NativeSamples(const QByteArray &bytes, qsizetype begin, qsizetype siz
 
 } // namespace
 
-QAudioFormat TWaveData::Format() const
-{
-    QAudioFormat format;
-    format.setSampleRate(SampleRate);
-    format.setChannelCount(Channels);
-    format.setSampleFormat(BitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-    return format;
-}
-
 std::optional<TWaveData> ParseWave(const QByteArray &bytes)
 {
     TRiffReader header(bytes, 0, bytes.size());

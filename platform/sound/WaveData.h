@@ -16,7 +16,16 @@ struct TWaveData {
 
     int BytesPerFrame() const { return Channels * BitsPerSample / 8; }
     int FrameCount() const { return int(Samples.size()) / BytesPerFrame(); }
-    QAudioFormat Format() const;
+    // Built from the format's inline members only, so that the wave code needs no audio
+    // library at run time.
+    QAudioFormat Format() const
+    {
+        QAudioFormat format;
+        format.setSampleRate(SampleRate);
+        format.setChannelCount(Channels);
+        format.setSampleFormat(BitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+        return format;
+    }
 };
 
 // The highest sample rate accepted; the sound server refuses anything above it.

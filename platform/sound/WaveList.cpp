@@ -1,9 +1,5 @@
 #include "platform/sound/WaveList.h"
 
-#include <QAudioDevice>
-#include <QBuffer>
-#include <QMediaDevices>
-
 namespace platform {
 
 namespace {
@@ -34,35 +30,35 @@ bool TWaveList::Play(int index)
     if (index < 0 || index >= Count() || !items_[std::size_t(index)])
         return false;
     const TWaveData &wave = *items_[std::size_t(index)];
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull() || !device.isFormatSupported(wave.Format()))
+    TSoundOutput *output = Output();
+    if (!output || !output->Start(wave))
         return false;
-
-    auto sink = std::make_unique<QAudioSink>(device, wave.Format());
-    // The buffer is the sink's child, so it outlives the stream that reads it.
-    auto *buffer = new QBuffer(sink.get());
-    buffer->setData(wave.Samples);
-    buffer->open(QIODevice::ReadOnly);
-    sink->start(buffer);
-    if (sink->error() != QAudio::NoError || sink->state() == QAudio::StoppedState)
-        return false;
-    sink_ = std::move(sink);
     playingIndex_ = index;
     releaseTimer_.start(DurationMilliseconds(wave) + tailMilliseconds);
     return true;
 }
 
+TSoundOutput *TWaveList::Output()
+{
+    if (!outputLoaded_) {
+        outputLoaded_ = true;
+        output_ = LoadSoundOutput();
+    }
+    return output_.get();
+}
+
 void TWaveList::Release()
 {
     releaseTimer_.stop();
-    sink_.reset();
+    if (output_)
+        output_->Stop();
     playingIndex_ = -1;
 }
 
 void TWaveList::ReleaseWhenDone()
 {
     // A sink still taking data started late: give it another tail.
-    if (sink_ && sink_->state() == QAudio::ActiveState)
+    if (output_ && output_->Active())
         releaseTimer_.start(tailMilliseconds);
     else
         Release();

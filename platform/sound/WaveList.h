@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/sound/SoundOutput.h"
 #include "platform/sound/WaveData.h"
 
-#include <QAudioSink>
 #include <QByteArray>
 #include <QObject>
 #include <QTimer>
@@ -27,15 +27,18 @@ public:
     bool Play(int index);
 
     // The item whose sound is playing (or still leaving the server's buffer), -1 when none.
-    int PlayingIndex() const { return sink_ ? playingIndex_ : -1; }
+    int PlayingIndex() const { return playingIndex_; }
 
 private:
+    // The machine's output, loaded at the first play; nothing when it cannot be loaded.
+    TSoundOutput *Output();
     void Release();
     void ReleaseWhenDone();
 
     // Items are read when added; an unreadable item stays in the list as nothing.
     std::vector<std::optional<TWaveData>> items_;
-    std::unique_ptr<QAudioSink> sink_;
+    std::unique_ptr<TSoundOutput> output_;
+    bool outputLoaded_ = false;
     int playingIndex_ = -1;
     // The sink runs dry before the server has played its buffer, so the stream is
     // closed only once the sound has had time to end.

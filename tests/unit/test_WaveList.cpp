@@ -36,6 +36,7 @@ class TestWaveList : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void audioLibrariesWaitForTheFirstPlay();
     void parse_data();
     void parse();
     void samplesInMachineOrder();
@@ -54,6 +55,27 @@ void TestWaveList::initTestCase()
     // A socket that does not exist: the audio layer finds no server and no device.
     QVERIFY(noServer_.isValid());
     qputenv("PULSE_SERVER", "unix:" + noServer_.filePath(QStringLiteral("none.sock")).toLocal8Bit());
+}
+
+namespace {
+bool MultimediaLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
+}
+} // namespace
+
+// A list made, filled and played with nothing to play loads no audio library; the first
+// play of a real wave loads the output, even when it then finds no device.
+void TestWaveList::audioLibrariesWaitForTheFirstPlay()
+{
+    TWaveList list;
+    list.Add(Wave(stereo16, Silence(stereo16, 100)));
+    list.Add(QByteArray());
+    QVERIFY(!list.Play(1));
+    QVERIFY(!MultimediaLoaded());
+    QVERIFY(!list.Play(0));
+    QVERIFY(MultimediaLoaded());
 }
 
 void TestWaveList::parse_data()
