@@ -6,7 +6,8 @@
 #     rounds where they are installed;
 #  2. CPU over IDLE_SECONDS: idle, with the help shown, with the random engine at 1000 ms.
 #
-#   bash bench/startup.sh [BUILD_DIR]        (ROUNDS=11 IDLE_SECONDS=10 by default)
+#   bash bench/startup.sh [BUILD_DIR]        (ROUNDS=11 IDLE_SECONDS=10 by default;
+#                                             PARTS="start idle" runs both parts)
 #
 # Build BUILD_DIR with -DCMAKE_BUILD_TYPE=Release for figures worth comparing.
 set -euo pipefail
@@ -15,6 +16,7 @@ build=$(realpath "${1:-build}")
 rounds=${ROUNDS:-11}
 idle_seconds=${IDLE_SECONDS:-10}
 settle_ms=${SETTLE_MS:-500}
+parts=${PARTS:-start idle}
 probe=$build/bench/startup_probe
 floor=$build/bench/floor_window
 tintora=$build/app/tintora
@@ -77,7 +79,9 @@ run_case() { # CASE ROUND
   echo "$1 $2 $line" >>"$results"
 }
 
-echo "nproc $(nproc); $rounds rounds after a warm-up; settle ${settle_ms} ms before each close"
+echo "nproc $(nproc)"
+if [[ " $parts " == *" start "* ]]; then
+echo "$rounds rounds after a warm-up; settle ${settle_ms} ms before each close"
 for c in "${cases[@]}"; do "$probe" "$settle_ms" "${folder[$c]}" "${command[$c]}" >/dev/null; done
 for (( round = 1; round <= rounds; ++round )); do
   for c in "${cases[@]}"; do run_case "$c" "$round"; done
@@ -119,6 +123,7 @@ END {
            median(names[c] SUBSEP "close_ms") - median("tintora" SUBSEP "close_ms"),
            (median(names[c] SUBSEP "peak_kb") - median("tintora" SUBSEP "peak_kb")) / 1024
 }' "$results"
+fi
 
 # ---- CPU while the window stays open: idle, help shown, engine at 1000 ms
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
@@ -134,14 +139,15 @@ measure() { # LABEL PID
 }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
 
+[[ " $parts " == *" idle "* ]] || exit 0
 (cd "$work/empty" && exec ./tintora) >"$work/tintora.log" 2>&1 &
 pid=$!
 window=""
-for _ in $(seq 100); do
+for _ in $(seq 400); do
   window=$(xdotool search --onlyvisible --pid "$pid" --name Tintora 2>/dev/null | tail -n 1) && [[ -n $window ]] && break
   sleep 0.05
 done
-[[ -n $window ]] || { echo "no Tintora window" >&2; exit 1; }
+[[ -n $window ]] || { echo "no Tintora window" >&2; cat "$work/tintora.log" >&2; exit 1; }
 sleep 1
 measure "idle" "$pid"
 click 659 55                                  # "&H": the help scrolls
