@@ -32,6 +32,9 @@ e2e_setup() {
   cp "$program" "$E2E_DIR/app/tintora"
   export XDG_RUNTIME_DIR=$E2E_DIR/runtime HOME=$E2E_DIR/home QT_QPA_PLATFORM=xcb
   export PULSE_SERVER=unix:$E2E_DIR/runtime/no-sound-server
+  # No session bus unless a test starts its own: where dbus-x11 is installed the toolkit would
+  # otherwise launch one and leave its address file in the home folder.
+  export DBUS_SESSION_BUS_ADDRESS=unix:path=$E2E_DIR/runtime/no-session-bus
   unset WAYLAND_DISPLAY
 
   exec {fd}<> <(:)
