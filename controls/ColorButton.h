@@ -7,12 +7,15 @@
 #include "platform/pictures/Picture.h"
 #include "platform/core/Rect.h"
 
+namespace platform {
+class TAccelerator;
+}
+
 #include <QSize>
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
 
-class QShortcut;
 
 // The button's own enumerations, in their stored order. The alignments form three rows
 // (top, middle, bottom) of three columns (left, centre, right).
@@ -172,7 +175,6 @@ private:
     void PaintPicture(platform::TCanvas &canvas);
     void PaintCaption(platform::TCanvas &canvas);
     void DrawCaption(platform::TCanvas &canvas, int dx, int dy);
-    void UpdateAccelerator();
 
     TAlignment alignment_ = alMiddleCenter;
     TButtonBevel bevelStyle_ = bbRaised;
@@ -189,7 +191,7 @@ private:
     QString caption_;
     platform::TFont font_;
     int tag_ = 0;
-    QShortcut *accelerator_ = nullptr;
+    platform::TAccelerator *accelerator_ = nullptr;
     // The left button went down on the button, so its release inside clicks.
     bool leftPressed_ = false;
 };
