@@ -16,13 +16,6 @@ constexpr int boldWeight = 700;
 constexpr int regularWeight = 400;
 constexpr int outOfBoxInset = 5;
 
-// The picture is as dense as the surface it lands on, so the letters stay crisp.
-qreal SurfaceRatio(TCanvas &canvas)
-{
-    const QPaintDevice *device = canvas.Painter().device();
-    return device ? device->devicePixelRatioF() : 1.0;
-}
-
 } // namespace
 
 TRotatedFontDescription RotatedFontDescription(const TFont &font, int angle)
@@ -77,7 +70,7 @@ void TextOutRotated(TBitmap &picture, int x, int y, int angle, const QString &te
 void DrawShapeCaption(TCanvas &canvas, const TShapeCaption &caption, const TFont &font, int width, int height,
                       const TShapeGeometry &g)
 {
-    TBitmap picture(width, height, false, SurfaceRatio(canvas));
+    TBitmap picture(width, height, false, canvas.DevicePixelRatio());
     TCanvas &pictureCanvas = picture.Canvas();
     pictureCanvas.Font().Assign(font);
     const int textWidth = pictureCanvas.TextWidth(caption.Text);
