@@ -4,7 +4,6 @@
 #include "platform/graphics/CanvasStateGuard.h"
 
 #include <QMouseEvent>
-#include <QPaintDevice>
 #include <QPainter>
 #include <cmath>
 

@@ -4,7 +4,6 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/CanvasStateGuard.h"
 
-#include <QPaintDevice>
 #include <QPainter>
 #include <cstdlib>
 
