@@ -14,6 +14,7 @@ class QColorDialog;
 class QMenu;
 class QPushButton;
 class TAdjustor;
+class TColourExchange;
 class TColorButton;
 class TGradLabel;
 class TjvShape;
@@ -118,6 +119,10 @@ public:
     void listcolsDblClick(QObject *sender);
     void listcolsKeyDown(QObject *sender, int &key, platform::TShiftState shift);
     void listcolsKeyPress(QObject *sender, QChar &key);
+    // Shows a colour from outside (clipboard, a drop, a pick, a palette) as a recall does.
+    void TakeColour(platform::TColor colour);
+    // RGB of the three bar positions.
+    platform::TColor MixedColour() const;
 
     // ---- preview targets
     void F1Click(QObject *sender);
@@ -154,6 +159,7 @@ public:
     void ToggleHelp();
 
     platform::TRandom &Random() { return random_; }
+    TColourExchange &Exchange() { return *exchange_; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -190,10 +196,10 @@ private:
     void RunColourCommand(Apply apply);
     void BindEvents();
     void ReadStoredEntry();
+    void ShowRecalledColour();
     void SetBarFromBox(platform::TEdit *box, platform::TScrollBar *bar);
     void WriteBoxesFromBars();
     void SetRadioButtonColours(platform::TColor colour);
-    platform::TColor MixedColour() const;
     QString IntervalCaption() const;
     // Runs the open-picture dialog; the chosen file, or nothing when cancelled.
     QString ChoosePictureFile();
@@ -211,6 +217,7 @@ private:
     platform::TColor color_ = platform::clSilver;
     platform::TColor dialogColor_ = platform::clBlack;
     platform::TRandom random_;
+    TColourExchange *exchange_ = nullptr;
     bool destroyed_ = false;
     bool handlersEnabled_ = true;
     bool centred_ = false;

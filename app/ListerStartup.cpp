@@ -1,6 +1,8 @@
 // Start-up, shut-down, the close commands and the window's own settings.
 #include "app/Lister.h"
 
+#include "app/ColourExchange.h"
+
 #include "controls/ColorButton.h"
 #include "controls/jvShape.h"
 #include "controls/ktMBevel.h"
@@ -54,6 +56,7 @@ TLister::TLister(QWidget *parent) : QWidget(parent)
     BuildLayout();
     BuildPopupMenu();
     BindEvents();
+    exchange_ = new TColourExchange(*this);
     // Key preview: the window sees every key before the focused control.
     qApp->installEventFilter(this);
     RunGuarded([this] { FormCreate(this); });
