@@ -51,6 +51,7 @@ TLister::TLister(QWidget *parent) : QWidget(parent)
     setFont(font.ToQFont());
     SetColor(clSilver);
 
+    SetMainWindow(this);
     BuildLayout();
     BuildPopupMenu();
     BindEvents();
