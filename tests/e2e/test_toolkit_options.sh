@@ -10,7 +10,7 @@ e2e_write_lists '010200030 \r\n' 'DARK RED\r\n'
 shot() {
   local name=$1; shift
   # The pointer away from the window, so that nothing under it is drawn hovered.
-  xdotool mousemove --sync 1 1 2>/dev/null || true
+  xdotool mousemove 1 1
   e2e_start_app_with "$@"
   # The window has settled once its caption is final and one key has gone through it.
   e2e_key "$E2E_WINDOW" F1
