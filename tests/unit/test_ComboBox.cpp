@@ -40,6 +40,7 @@ class TestComboBox : public QObject {
 private slots:
     void escapeClosesTheOpenListOnly();
     void escapeWithTheListClosedReachesTheWindow();
+    void returnInTheOpenListPicks();
     void typedTextIsNoPick_data();
     void typedTextIsNoPick();
     void deletingItemsKeepsCursorAndSelection_data();
@@ -71,6 +72,24 @@ void TestComboBox::escapeWithTheListClosedReachesTheWindow()
     w.Combo->setFocus();
     QTest::keyClick(w.Combo->lineEdit(), Qt::Key_Escape);
     QCOMPARE(w.Escapes, 1);
+}
+
+// Typed text is no pick, but the list's own Return still is one.
+void TestComboBox::returnInTheOpenListPicks()
+{
+    TComboWindow w;
+    QVERIFY(w.Ready());
+    w.Combo->setFocus();
+    w.Combo->showPopup();
+    QAbstractItemView *list = w.Combo->view();
+    QTRY_VERIFY(list->isVisible());
+    list->setCurrentIndex(list->model()->index(1, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(w.Clicks, 1);
+    QCOMPARE(w.Combo->ItemIndex(), 1);
+    QCOMPARE(w.Combo->Text(), QStringLiteral("DARK RED"));
+    QCOMPARE(w.Escapes, 0);
 }
 
 void TestComboBox::typedTextIsNoPick_data()
