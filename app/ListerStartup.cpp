@@ -53,6 +53,7 @@ TLister::TLister(QWidget *parent) : QWidget(parent)
     setFont(font.ToQFont());
     SetColor(clSilver);
 
+    SetMainWindow(this);
     BuildLayout();
     BuildPopupMenu();
     BindEvents();
