@@ -1,6 +1,6 @@
 // The combo box as a hand meets it: Escape in the open list, typed text that matches an item,
 // and a key handler that deletes an item while the cursor stands in the text.
-#include "platform/ComboBox.h"
+#include "platform/widgets/ComboBox.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>

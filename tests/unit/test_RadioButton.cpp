@@ -1,5 +1,5 @@
 // The radio button's click event and its painting while a handler holds the click open.
-#include "platform/RadioButton.h"
+#include "platform/widgets/RadioButton.h"
 #include "support/PaintCounter.h"
 
 #include <QtTest>

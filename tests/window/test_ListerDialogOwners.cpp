@@ -4,7 +4,7 @@
 #include "ListerDriving.h"
 
 #include "controls/ColorButton.h"
-#include "platform/SpeedButton.h"
+#include "platform/widgets/SpeedButton.h"
 
 #include <QColorDialog>
 
