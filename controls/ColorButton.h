@@ -7,15 +7,14 @@
 #include "platform/pictures/Picture.h"
 #include "platform/core/Rect.h"
 
-namespace platform {
-class TAccelerator;
-}
-
 #include <QSize>
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
 
+namespace platform {
+class TAccelerator;
+}
 
 // The button's own enumerations, in their stored order. The alignments form three rows
 // (top, middle, bottom) of three columns (left, centre, right).
