@@ -5,6 +5,7 @@
 #include "platform/core/Error.h"
 #include "platform/pictures/metafile/MetafileBitmap.h"
 #include "platform/pictures/metafile/MetafileReader.h"
+#include "platform/pictures/metafile/MetafileStateRecords.h"
 
 #include <QtEndian>
 #include <array>
@@ -40,6 +41,7 @@ enum TRecordType : quint32 {
     EMR_SETBKMODE = 18,
     EMR_SETPOLYFILLMODE = 19,
     EMR_SETROP2 = 20,
+    EMR_SETSTRETCHBLTMODE = 21,
     EMR_SETTEXTALIGN = 22,
     EMR_SETTEXTCOLOR = 24,
     EMR_SETBKCOLOR = 25,
@@ -93,6 +95,24 @@ enum TRecordType : quint32 {
     EMR_CREATEMONOBRUSH = 93,
     EMR_CREATEDIBPATTERNBRUSHPT = 94,
     EMR_EXTCREATEPEN = 95,
+};
+
+const TStateRecordName kStateRecords[] = {
+    {EMR_SAVEDC, TStateRecord::srSaveDC},
+    {EMR_RESTOREDC, TStateRecord::srRestoreDC},
+    {EMR_SETBKMODE, TStateRecord::srSetBkMode},
+    {EMR_SETBKCOLOR, TStateRecord::srSetBkColor},
+    {EMR_SETTEXTCOLOR, TStateRecord::srSetTextColor},
+    {EMR_SETTEXTALIGN, TStateRecord::srSetTextAlign},
+    {EMR_SETPOLYFILLMODE, TStateRecord::srSetPolyFillMode},
+    {EMR_SETROP2, TStateRecord::srSetRop2},
+    {EMR_SETSTRETCHBLTMODE, TStateRecord::srSetStretchBltMode},
+    {EMR_SETWINDOWORGEX, TStateRecord::srSetWindowOrg},
+    {EMR_SETVIEWPORTORGEX, TStateRecord::srSetViewportOrg},
+    {EMR_SETWINDOWEXTEX, TStateRecord::srSetWindowExt},
+    {EMR_SETVIEWPORTEXTEX, TStateRecord::srSetViewportExt},
+    {EMR_SCALEWINDOWEXTEX, TStateRecord::srScaleWindowExt},
+    {EMR_SCALEVIEWPORTEXTEX, TStateRecord::srScaleViewportExt},
 };
 
 constexpr int kClockwise = 2;
@@ -282,63 +302,22 @@ void TEmfPlayer::Play()
 
 void TEmfPlayer::PlayRecord(quint32 type, TMetafileReader &r)
 {
+    if (const std::optional<TStateRecord> state = FindStateRecord(kStateRecords, type)) {
+        ApplyStateRecord(painter_, *state, r, {TFieldSize::fs32, false});
+        return;
+    }
     TMetafileDC &dc = painter_.DC();
     switch (type) {
     case EMR_SETMAPMODE:
         if (const quint32 mode = r.U32(); mode >= mmText && mode <= mmAnisotropic)
             dc.MapMode = int(mode);
         break;
-    case EMR_SETWINDOWORGEX:
-        dc.WindowOrg = Point(r);
-        break;
-    case EMR_SETVIEWPORTORGEX:
-        dc.ViewportOrg = Point(r);
-        break;
-    case EMR_SETWINDOWEXTEX:
-        SetExtent(dc.WindowExt, Point(r));
-        break;
-    case EMR_SETVIEWPORTEXTEX:
-        SetExtent(dc.ViewportExt, Point(r));
-        break;
-    case EMR_SCALEWINDOWEXTEX:
-    case EMR_SCALEVIEWPORTEXTEX: {
-        const double xNum = r.S32();
-        const double xDenom = r.S32();
-        const double yNum = r.S32();
-        const double yDenom = r.S32();
-        ScaleExtent(type == EMR_SCALEWINDOWEXTEX ? dc.WindowExt : dc.ViewportExt, xNum, xDenom, yNum, yDenom);
-        break;
-    }
     case EMR_SETWORLDTRANSFORM:
         if (const QTransform t = Xform(r); IsFinite(t))
             dc.World = t;
         break;
     case EMR_MODIFYWORLDTRANSFORM:
         ModifyWorldTransform(r);
-        break;
-    case EMR_SAVEDC:
-        painter_.SaveDC();
-        break;
-    case EMR_RESTOREDC:
-        painter_.RestoreDC(r.S32());
-        break;
-    case EMR_SETBKMODE:
-        dc.SetBkMode(r.U32());
-        break;
-    case EMR_SETBKCOLOR:
-        dc.BkColor = r.ColorRef();
-        break;
-    case EMR_SETTEXTCOLOR:
-        dc.TextColor = r.ColorRef();
-        break;
-    case EMR_SETTEXTALIGN:
-        dc.TextAlign = r.U32();
-        break;
-    case EMR_SETPOLYFILLMODE:
-        dc.SetPolyFillMode(r.U32());
-        break;
-    case EMR_SETROP2:
-        dc.Rop2 = int(r.U32() & 0xFF);
         break;
     case EMR_SETARCDIRECTION:
         dc.Clockwise = r.U32() == kClockwise;

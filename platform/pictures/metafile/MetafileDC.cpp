@@ -56,6 +56,12 @@ void TMetafileDC::SetPolyFillMode(quint32 mode)
     WindingFill = mode == kWinding;
 }
 
+void TMetafileDC::SetStretchBltMode(quint32 mode)
+{
+    if (mode >= smBlackOnWhite && mode <= smHalftone)
+        StretchMode = TStretchMode(mode);
+}
+
 void SetExtent(QSizeF &extent, QPointF value)
 {
     if (value.x() != 0 && value.y() != 0)

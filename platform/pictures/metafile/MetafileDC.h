@@ -23,6 +23,10 @@ enum TMapMode {
     mmAnisotropic,
 };
 
+// How a bitmap shrinks: the dark or the light pixels of each block win, the nearest one
+// stays, or the block's pixels are averaged.
+enum TStretchMode { smBlackOnWhite = 1, smWhiteOnBlack, smColorOnColor, smHalftone };
+
 // The state that a metafile's records set and its drawing records read: the mapping from
 // logical to device units, the selected objects, colours and modes, the current position
 // and the clip region. Saving the state copies this whole value.
@@ -44,6 +48,8 @@ struct TMetafileDC {
     bool WindingFill = false;
     int Rop2 = 13;  // copy pen
     bool Clockwise = false;
+    // Files that never say keep the nearest pixel, as pictures of this program always have.
+    TStretchMode StretchMode = smColorOnColor;
     QPointF Position;  // logical
 
     // In the pixels of the drawing target; none means unclipped.
@@ -54,6 +60,8 @@ struct TMetafileDC {
     // The background and fill modes as both formats number them.
     void SetBkMode(quint32 mode);
     void SetPolyFillMode(quint32 mode);
+    // Modes outside the four are ignored.
+    void SetStretchBltMode(quint32 mode);
 
     // Logical to device units without the world transform. The metric and English modes
     // need the size of a device unit, given as device units per millimetre.

@@ -6,6 +6,7 @@
 #include "platform/pictures/metafile/MetafileBitmap.h"
 #include "platform/pictures/metafile/MetafilePainter.h"
 #include "platform/pictures/metafile/MetafileReader.h"
+#include "platform/pictures/metafile/MetafileStateRecords.h"
 
 #include <QtEndian>
 
@@ -31,6 +32,7 @@ enum TRecordFunction : quint16 {
     META_SETMAPMODE = 0x0103,
     META_SETROP2 = 0x0104,
     META_SETPOLYFILLMODE = 0x0106,
+    META_SETSTRETCHBLTMODE = 0x0107,
     META_RESTOREDC = 0x0127,
     META_SELECTCLIPREGION = 0x012C,
     META_SELECTOBJECT = 0x012D,
@@ -77,6 +79,26 @@ enum TRecordFunction : quint16 {
     META_DIBSTRETCHBLT = 0x0B41,
     META_SETDIBTODEV = 0x0D33,
     META_STRETCHDIB = 0x0F43,
+};
+
+const TStateRecordName kStateRecords[] = {
+    {META_SAVEDC, TStateRecord::srSaveDC},
+    {META_RESTOREDC, TStateRecord::srRestoreDC},
+    {META_SETBKMODE, TStateRecord::srSetBkMode},
+    {META_SETBKCOLOR, TStateRecord::srSetBkColor},
+    {META_SETTEXTCOLOR, TStateRecord::srSetTextColor},
+    {META_SETTEXTALIGN, TStateRecord::srSetTextAlign},
+    {META_SETPOLYFILLMODE, TStateRecord::srSetPolyFillMode},
+    {META_SETROP2, TStateRecord::srSetRop2},
+    {META_SETSTRETCHBLTMODE, TStateRecord::srSetStretchBltMode},
+    {META_SETWINDOWORG, TStateRecord::srSetWindowOrg},
+    {META_SETVIEWPORTORG, TStateRecord::srSetViewportOrg},
+    {META_OFFSETWINDOWORG, TStateRecord::srOffsetWindowOrg},
+    {META_OFFSETVIEWPORTORG, TStateRecord::srOffsetViewportOrg},
+    {META_SETWINDOWEXT, TStateRecord::srSetWindowExt},
+    {META_SETVIEWPORTEXT, TStateRecord::srSetViewportExt},
+    {META_SCALEWINDOWEXT, TStateRecord::srScaleWindowExt},
+    {META_SCALEVIEWPORTEXT, TStateRecord::srScaleViewportExt},
 };
 
 [[noreturn]] void Invalid()
@@ -234,61 +256,14 @@ void TWmfPlayer::Play()
 
 void TWmfPlayer::PlayRecord(quint16 function, quint32 words, TMetafileReader &r)
 {
+    if (const std::optional<TStateRecord> state = FindStateRecord(kStateRecords, function)) {
+        ApplyStateRecord(painter_, *state, r, {TFieldSize::fs16, true});
+        return;
+    }
     TMetafileDC &dc = painter_.DC();
     switch (function) {
     case META_SETMAPMODE:
         dc.MapMode = r.U16() == mmIsotropic ? mmIsotropic : mmAnisotropic;
-        break;
-    case META_SETWINDOWORG:
-        dc.WindowOrg = PointYX(r);
-        break;
-    case META_SETVIEWPORTORG:
-        dc.ViewportOrg = PointYX(r);
-        break;
-    case META_OFFSETWINDOWORG:
-        dc.WindowOrg += PointYX(r);
-        break;
-    case META_OFFSETVIEWPORTORG:
-        dc.ViewportOrg += PointYX(r);
-        break;
-    case META_SETWINDOWEXT:
-        SetExtent(dc.WindowExt, PointYX(r));
-        break;
-    case META_SETVIEWPORTEXT:
-        SetExtent(dc.ViewportExt, PointYX(r));
-        break;
-    case META_SCALEWINDOWEXT:
-    case META_SCALEVIEWPORTEXT: {
-        const double yDenom = r.S16();
-        const double yNum = r.S16();
-        const double xDenom = r.S16();
-        const double xNum = r.S16();
-        ScaleExtent(function == META_SCALEWINDOWEXT ? dc.WindowExt : dc.ViewportExt, xNum, xDenom, yNum, yDenom);
-        break;
-    }
-    case META_SAVEDC:
-        painter_.SaveDC();
-        break;
-    case META_RESTOREDC:
-        painter_.RestoreDC(r.S16());
-        break;
-    case META_SETBKMODE:
-        dc.SetBkMode(r.U16());
-        break;
-    case META_SETBKCOLOR:
-        dc.BkColor = r.ColorRef();
-        break;
-    case META_SETTEXTCOLOR:
-        dc.TextColor = r.ColorRef();
-        break;
-    case META_SETTEXTALIGN:
-        dc.TextAlign = r.U16();
-        break;
-    case META_SETPOLYFILLMODE:
-        dc.SetPolyFillMode(r.U16());
-        break;
-    case META_SETROP2:
-        dc.Rop2 = r.U16();
         break;
     case META_CREATEPENINDIRECT:
         objects_.Add(TMetafilePen::Read(r, TFieldSize::fs16));
