@@ -116,7 +116,6 @@ const TStateRecordName kStateRecords[] = {
 };
 
 constexpr int kClockwise = 2;
-constexpr quint32 ETO_GLYPH_INDEX = 0x0010;
 constexpr quint32 ETO_NO_RECT = 0x0100;
 constexpr quint32 ETO_PDY = 0x2000;
 constexpr quint32 BS_NULL = 1;
@@ -195,6 +194,20 @@ TMetafileBitmap RecordBitmap(const TMetafileReader &r, const TBitmapPlace &place
 {
     return TMetafileBitmap::FromRecord(r.Slice(0, quint64(r.Size())), place.InfoOffset, place.InfoSize,
                                        place.BitsOffset, place.BitsSize);
+}
+
+// count characters at offset: 16-bit units, or bytes of the ANSI code page.
+QString RecordString(const TMetafileReader &r, quint32 offset, quint32 count, bool wide)
+{
+    TMetafileReader chars(r.Slice(offset, quint64(count) * (wide ? 2 : 1)));
+    if (!wide) {
+        const QByteArrayView bytes = chars.Bytes(count);
+        return AnsiToString(QByteArray(bytes.data(), bytes.size()));
+    }
+    QString text;
+    for (quint32 i = 0; i < count; ++i)
+        text.append(QChar(char16_t(chars.U16())));
+    return text;
 }
 
 // The stock objects, selected by index with the high bit set.
@@ -636,17 +649,8 @@ void TEmfPlayer::ExtTextOut(TMetafileReader &r, bool wide)
         box = Box(r);
     const quint32 advancesOffset = r.U32();
 
-    QString text;
-    if (!(options & ETO_GLYPH_INDEX)) {
-        TMetafileReader chars(r.Slice(stringOffset, quint64(count) * (wide ? 2 : 1)));
-        if (wide) {
-            for (quint32 i = 0; i < count; ++i)
-                text.append(QChar(char16_t(chars.U16())));
-        } else {
-            const QByteArrayView bytes = chars.Bytes(count);
-            text = AnsiToString(QByteArray(bytes.data(), bytes.size()));
-        }
-    }
+    // Glyph indices are 16 bits wide whichever record holds them.
+    const QString text = RecordString(r, stringOffset, count, wide || (options & ETO_GLYPH_INDEX));
     QList<double> advances;
     const quint64 advanceSize = (options & ETO_PDY) ? 8 : 4;
     if (advancesOffset != 0 && count > 0 && quint64(advancesOffset) + count * advanceSize <= quint64(r.Size())) {

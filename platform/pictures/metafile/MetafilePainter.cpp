@@ -1,8 +1,8 @@
 #include "platform/pictures/metafile/MetafilePainter.h"
 
 #include "platform/graphics/GraphicsObjects.h"
+#include "platform/pictures/metafile/MetafileText.h"
 
-#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
@@ -17,7 +17,7 @@ namespace {
 constexpr int kMaxSaveDepth = 1024;
 // Far outside any target, the extent of "no clip" when a clip is first combined.
 constexpr int kUnclippedExtent = 1 << 22;
-// Text taller than this many device sizes is not drawn: it cannot show and costs much.
+// Text taller or wider than this many device sizes is not drawn.
 constexpr double kMaxTextToTarget = 8;
 constexpr double kDefaultFontPixels = 12;
 
@@ -37,12 +37,6 @@ constexpr quint32 BS_NULL = 1;
 constexpr quint32 BS_HATCHED = 2;
 
 constexpr quint32 TA_UPDATECP = 1;
-constexpr quint32 TA_HORIZONTAL_MASK = 6;
-constexpr quint32 TA_RIGHT = 2;
-constexpr quint32 TA_CENTER = 6;
-constexpr quint32 TA_VERTICAL_MASK = 24;
-constexpr quint32 TA_BOTTOM = 8;
-constexpr quint32 TA_BASELINE = 24;
 
 constexpr int R2_NOP = 11;
 
@@ -433,38 +427,52 @@ void TMetafilePainter::ApplyRop2()
 
 // ---- text
 
-QFont TMetafilePainter::MakeFont(const QTransform &toTarget) const
+double TMetafilePainter::DefaultFontHeight() const
 {
-    const TMetafileFont &logical = dc_.Font;
-    TFont face;
-    face.SetName(logical.Face.isEmpty() ? QStringLiteral("Arial") : logical.Face);
-    TFontStyles styles;
-    if (logical.Weight >= 600)
-        styles |= fsBold;
-    if (logical.Italic)
-        styles |= fsItalic;
-    if (logical.Underline)
-        styles |= fsUnderline;
-    if (logical.StrikeOut)
-        styles |= fsStrikeOut;
-    face.SetStyle(styles);
-    QFont font = face.ToQFont();
-    if (logical.Weight > 0)
-        font.setWeight(QFont::Weight(std::clamp(logical.Weight, 100, 900)));
+    const QTransform toDevice = dc_.Transform(devicePerMillimetre_);
+    const double deviceUnitsDown = std::hypot(toDevice.m21(), toDevice.m22());
+    return deviceUnitsDown > 0 ? kDefaultFontPixels / deviceUnitsDown : 0;
+}
 
-    const double scaleY = std::hypot(toTarget.m21(), toTarget.m22());
-    double pixels = logical.Height == 0 ? kDefaultFontPixels * std::abs(deviceToTarget_.m22())
-                                        : std::abs(logical.Height) * scaleY;
-    const double dpi = painter_.device()->logicalDpiY();
-    font.setPointSizeF(std::max(pixels, 1.0) * 72 / dpi);
-    if (logical.Height > 0) {
-        // A positive height is the cell height: ascent plus descent.
-        const double cell = QFontMetricsF(font, painter_.device()).height();
-        if (cell > 0)
-            pixels = pixels * pixels / cell;
-        font.setPointSizeF(std::max(pixels, 1.0) * 72 / dpi);
-    }
-    return font;
+void TMetafilePainter::FillLogicalBox(const QRectF &box, const QColor &colour)
+{
+    if (box.isEmpty())
+        return;
+    QPainterPath area;
+    area.addRect(box.normalized());
+    painter_.fillPath(ToTarget().map(area), colour);
+}
+
+void TMetafilePainter::ClipToLogicalBox(const QRectF &box)
+{
+    if (box.isEmpty())
+        return;
+    QPainterPath area;
+    area.addRect(box.normalized());
+    painter_.setClipPath(ToTarget().map(area), painter_.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+}
+
+bool TMetafilePainter::Drawable(const TMetafileTextLine &line, const QTransform &toTarget) const
+{
+    if (!toTarget.isInvertible() || !std::isfinite(toTarget.determinant()))
+        return false;
+    // Letters far larger than the device cannot show and cost much.
+    const double height = line.Cell().height();
+    const QPaintDevice *device = painter_.device();
+    const double limit = kMaxTextToTarget * std::max(device->width(), device->height());
+    return toTarget.map(QLineF(0, 0, 0, height)).length() <= limit
+           && toTarget.map(QLineF(0, 0, height, 0)).length() <= limit;
+}
+
+void TMetafilePainter::DrawLine(const TMetafileTextLine &line, const QTransform &toTarget)
+{
+    painter_.setWorldTransform(toTarget * base_);
+    if (dc_.OpaqueBackground)
+        painter_.fillRect(line.Cell(), dc_.BkColor);
+    // The letters go in as outlines: a file's text may name any characters at any size, and
+    // the toolkit's glyph cache would grow without bound for some of them.
+    painter_.fillPath(line.Letters(), dc_.TextColor);
+    painter_.setWorldTransform(base_);
 }
 
 void TMetafilePainter::Text(QPointF reference, const QString &text, const QList<double> &advances, quint32 options,
@@ -472,66 +480,25 @@ void TMetafilePainter::Text(QPointF reference, const QString &text, const QList<
 {
     if (collecting_ || dc_.Rop2 == R2_NOP)
         return;
-    const QTransform t = ToTarget();
     ApplyClip();
-    if ((options & ETO_OPAQUE) && !box.isEmpty()) {
-        QPainterPath area;
-        area.addRect(box.normalized());
-        painter_.fillPath(t.map(area), dc_.BkColor);
-    }
+    if (options & ETO_OPAQUE)
+        FillLogicalBox(box, dc_.BkColor);
     if (text.isEmpty())
         return;
-    const QFont font = MakeFont(t);
-    const QFontMetricsF metrics(font, painter_.device());
-    const QPaintDevice *device = painter_.device();
-    if (metrics.height() > kMaxTextToTarget * std::max(device->width(), device->height()))
-        return;
-    if ((options & ETO_CLIPPED) && !box.isEmpty()) {
-        QPainterPath area;
-        area.addRect(box.normalized());
-        painter_.setClipPath(t.map(area), painter_.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    }
-
-    // Character positions along the baseline, in target pixels.
-    const double scaleX = std::hypot(t.m11(), t.m12());
-    QList<double> offsets;
-    double width = 0;
-    if (advances.size() >= text.size()) {
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            offsets.append(width);
-            width += advances[i] * scaleX;
-        }
-    } else {
-        width = metrics.horizontalAdvance(text);
-    }
-    const quint32 horizontal = dc_.TextAlign & TA_HORIZONTAL_MASK;
-    const quint32 vertical = dc_.TextAlign & TA_VERTICAL_MASK;
-    const double x = horizontal == TA_RIGHT ? -width : horizontal == TA_CENTER ? -width / 2 : 0;
-    const double y = vertical == TA_BASELINE ? 0 : vertical == TA_BOTTOM ? -metrics.descent() : metrics.ascent();
-
+    const TMetafileTextLine line(dc_.Font, DefaultFontHeight(), text, advances, options & ETO_GLYPH_INDEX);
     const bool fromPosition = dc_.TextAlign & TA_UPDATECP;
-    const QPointF origin = t.map(fromPosition ? dc_.Position : reference);
-    const QTransform &world = dc_.World;
-    const double angle = Degrees(std::atan2(world.m12(), world.m11())) - dc_.Font.Escapement / 10.0;
-    QTransform frame;
-    frame.translate(origin.x(), origin.y());
-    frame.rotate(angle);
-    painter_.setWorldTransform(frame * base_);
-    if (dc_.OpaqueBackground)
-        painter_.fillRect(QRectF(x, y - metrics.ascent(), width, metrics.height()), dc_.BkColor);
-    // The letters go in as outlines: a file's text may name any characters at any size, and
-    // the toolkit's glyph cache would grow without bound for some of them.
-    QPainterPath letters;
-    if (offsets.isEmpty()) {
-        letters.addText(QPointF(x, y), font, text);
-    } else {
-        for (qsizetype i = 0; i < text.size(); ++i)
-            letters.addText(QPointF(x + offsets[i], y), font, QString(text[i]));
-    }
-    painter_.fillPath(letters, dc_.TextColor);
-    painter_.setWorldTransform(base_);
-    if (fromPosition && scaleX > 0)
-        dc_.Position.rx() += width / scaleX;
+    const QTransform logicalToTarget = ToTarget();
+    const QTransform toLogical =
+        line.ToLogical(fromPosition ? dc_.Position : reference, logicalToTarget.determinant() < 0);
+    const QPointF shift = line.AlignmentOffset(dc_.TextAlign);
+    const QTransform toTarget = QTransform::fromTranslate(shift.x(), shift.y()) * toLogical * logicalToTarget;
+    if (fromPosition)
+        dc_.Position = toLogical.map(line.End(dc_.TextAlign));
+    if (!Drawable(line, toTarget))
+        return;
+    if (options & ETO_CLIPPED)
+        ClipToLogicalBox(box);
+    DrawLine(line, toTarget);
 }
 
 // ---- bitmaps

@@ -13,12 +13,17 @@
 class QPainter;
 
 namespace platform {
+class TMetafileTextLine;
+}
+
+namespace platform {
 
 enum class TArcKind { akArc, akChord, akPie, akArcTo };
 
 // Text output options shared by both formats.
 constexpr quint32 ETO_OPAQUE = 0x0002;
 constexpr quint32 ETO_CLIPPED = 0x0004;
+constexpr quint32 ETO_GLYPH_INDEX = 0x0010;
 
 // The raster operation of the records that copy a bitmap without naming one.
 constexpr quint32 kSourceCopy = 0x00CC0020;
@@ -59,7 +64,8 @@ public:
     void SetPixel(QPointF point, const QColor &colour);
 
     // ---- text and bitmaps
-    // advances (logical units, one a character) place the characters when given.
+    // advances (logical units, one a character) place the characters when given. With
+    // ETO_GLYPH_INDEX among the options the string holds glyph indices of the font.
     void Text(QPointF reference, const QString &text, const QList<double> &advances, quint32 options,
               const QRectF &box);
     // The source rectangle of bitmap, given in its own rows, into the logical rectangle dest
@@ -94,7 +100,11 @@ private:
     double PenScale() const;
     QPen MakePen() const;
     QBrush MakeBrush() const;
-    QFont MakeFont(const QTransform &toTarget) const;
+    double DefaultFontHeight() const;
+    void FillLogicalBox(const QRectF &box, const QColor &colour);
+    void ClipToLogicalBox(const QRectF &box);
+    bool Drawable(const TMetafileTextLine &line, const QTransform &toTarget) const;
+    void DrawLine(const TMetafileTextLine &line, const QTransform &toTarget);
     QRegion TargetRegion(const QRectF &logicalBox) const;
     QRegion RegionOf(QPainterPath target) const;
     void CombineClip(const QRegion &region, int mode);
