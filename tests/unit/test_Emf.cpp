@@ -116,6 +116,70 @@ private:
     qint64 count_ = 0;
 };
 
+// A font record for slot 1: height and width in logical units, escapement in tenths of a degree.
+QByteArray FontRecord(const QString &face, int height, int width = 0, int escapement = 0)
+{
+    QByteArray name;
+    for (const QChar c : face)
+        name += Words({c.unicode()});
+    return Ints({1, height, width, escapement, escapement, 400, 0, 0}) + name.leftJustified(64, '\0');
+}
+
+// Text at a point, its baseline there, without a box; advances in logical units when given.
+QByteArray TextRecord(QPoint at, const QString &text, const QList<int> &advances = {})
+{
+    constexpr int kNoRect = 0x100;
+    constexpr int kStringOffset = 60;
+    QByteArray chars;
+    for (const QChar c : text)
+        chars += Words({c.unicode()});
+    while (chars.size() % 4)
+        chars.append('\0');
+    QByteArray spacing;
+    for (int advance : advances)
+        spacing += Ints({advance});
+    const int advancesOffset = advances.isEmpty() ? 0 : kStringOffset + int(chars.size());
+    return Bounds() + Ints({1}) + Floats({1, 1})
+           + Ints({at.x(), at.y(), text.size(), kStringOffset, kNoRect, advancesOffset}) + chars + spacing;
+}
+
+// Blue text in the given font on a picture of `size` logical units, played into `target`.
+QImage RenderText(const QByteArray &font, const QByteArray &text, QSize size, QSize target)
+{
+    const QByteArray data = TEmfBuilder()
+                                .Record(rCreateFont, font)
+                                .Select(1)
+                                .Record(rSetTextColor, Colour(clBlue))
+                                .Record(rSetBkMode, Ints({1}))
+                                .Record(rSetTextAlign, Ints({24}))
+                                .Record(rExtTextOutW, text)
+                                .Build(size.width(), size.height());
+    return Render(data, target.width(), target.height());
+}
+
+// The ink's extent, pixel edges included.
+QRectF InkBox(const QImage &image)
+{
+    const QRect ink = testsupport::InkBounds(image);
+    return QRectF(ink.left(), ink.top(), ink.width(), ink.height());
+}
+
+// The widest run of empty positions between ink, every ink pixel projected onto the line
+// through `origin` along `direction` (a unit vector).
+double WidestGap(const QImage &image, QPointF origin, QPointF direction)
+{
+    QList<int> positions;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (testsupport::PixelAt(image, x, y) != clWhite)
+                positions.append(int(std::floor(QPointF::dotProduct(QPointF(x + 0.5, y + 0.5) - origin, direction))));
+    std::sort(positions.begin(), positions.end());
+    int widest = 0;
+    for (qsizetype i = 1; i < positions.size(); ++i)
+        widest = std::max(widest, positions[i] - positions[i - 1] - 1);
+    return widest;
+}
+
 QByteArray ClipRegion(const QList<QRect> &rects, int mode)
 {
     QByteArray data = Ints({32, 1, rects.size(), 16 * rects.size(), 0, 0, 0, 0});
@@ -136,6 +200,9 @@ private slots:
     void recordsDrawWhereTheyShould_data();
     void recordsDrawWhereTheyShould();
     void textAdvancesPlaceEachCharacter();
+    void stretchedTextLiesOnItsMappedBox_data();
+    void stretchedTextLiesOnItsMappedBox();
+    void fontWidthWidensTheLetters();
     void geometricPenWidthScalesWithThePicture();
 };
 
@@ -363,6 +430,87 @@ void TestEmf::textAdvancesPlaceEachCharacter()
     QVERIFY2(columns.first() >= 10 && columns.first() < 15, qPrintable(QString::number(columns.first())));
     QVERIFY2(columns.last() >= 40 && columns.last() < 45, qPrintable(QString::number(columns.last())));
     QCOMPARE(testsupport::CountColour(image, clBlue, QRect(20, 0, 15, 40)), 0);
+}
+
+void TestEmf::stretchedTextLiesOnItsMappedBox_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("spaced");
+    QTest::addColumn<int>("degrees");
+    QTest::addColumn<QSize>("ratio");
+    const struct {
+        const char *Face;
+        int Height;  // negative: the letters' height, positive: the cell's
+    } fonts[] = {{"DejaVu Sans", -16}, {"Liberation Serif", -24}, {"DejaVu Sans Mono", 22}};
+    for (const auto &font : fonts)
+        for (const bool spaced : {false, true})
+            for (const int degrees : {0, 30, 90, 270})
+                for (const QSize ratio : {QSize(1, 1), QSize(2, 1), QSize(1, 2)})
+                    QTest::addRow("%s %d%s, %d degrees, %d:%d", font.Face, font.Height, spaced ? " spaced" : "", degrees,
+                                  ratio.width(), ratio.height())
+                        << QString::fromLatin1(font.Face) << font.Height << spaced << degrees << ratio;
+}
+
+void TestEmf::stretchedTextLiesOnItsMappedBox()
+{
+    QFETCH(QString, face);
+    QFETCH(int, height);
+    QFETCH(bool, spaced);
+    QFETCH(int, degrees);
+    QFETCH(QSize, ratio);
+    // "H" inks its whole cell width at both ends, so a turned line's box corners are ink.
+    const QString text = QStringLiteral("HHH");
+    const QList<int> advances = spaced ? QList<int>(text.size(), std::abs(height)) : QList<int>();
+    const QSize picture(160, 160);
+    const QPoint at(80, 80);
+    const QByteArray record = TextRecord(at, text, advances);
+
+    // The line as it lies unturned at the picture's own size, about its reference point.
+    const QImage plain = RenderText(FontRecord(face, height), record, picture, picture);
+    const QRectF line = InkBox(plain).translated(-at);
+    QVERIFY(!line.isEmpty());
+    const double plainGap = WidestGap(plain, at, QPointF(1, 0));
+
+    // Turned counter-clockwise about the reference point, then stretched with the picture.
+    const QTransform mapping = QTransform().rotate(-degrees) * QTransform::fromTranslate(at.x(), at.y())
+                               * QTransform::fromScale(ratio.width(), ratio.height());
+    const QImage image = RenderText(FontRecord(face, height, 0, degrees * 10), record, picture,
+                                    QSize(picture.width() * ratio.width(), picture.height() * ratio.height()));
+    const QRectF expected = mapping.map(QPolygonF(line)).boundingRect();
+    const QRectF ink = InkBox(image);
+    const auto report = [&] {
+        return qPrintable(QStringLiteral("ink %1,%2 %3x%4, mapped line %5,%6 %7x%8; image in %9")
+                              .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
+                              .arg(expected.x(), 0, 'f', 1).arg(expected.y(), 0, 'f', 1)
+                              .arg(expected.width(), 0, 'f', 1).arg(expected.height(), 0, 'f', 1)
+                              .arg(testsupport::SaveForInspection(image, QStringLiteral("stretched_text"))));
+    };
+    constexpr double kReach = 2;
+    QVERIFY2(std::abs(ink.left() - expected.left()) <= kReach && std::abs(ink.right() - expected.right()) <= kReach
+                 && std::abs(ink.top() - expected.top()) <= kReach
+                 && std::abs(ink.bottom() - expected.bottom()) <= kReach,
+             report());
+
+    // The gaps between letters grow only as far as the baseline stretches.
+    const QPointF along = mapping.map(QLineF(0, 0, 1, 0)).unitVector().p2() - mapping.map(QPointF(0, 0));
+    const double stretch = mapping.map(QLineF(0, 0, 1, 0)).length();
+    const double gap = WidestGap(image, mapping.map(QPointF(0, 0)), along);
+    QVERIFY2(gap <= plainGap * stretch + kReach,
+             qPrintable(QStringLiteral("gap %1 against %2 x %3").arg(gap).arg(plainGap).arg(stretch)));
+}
+
+void TestEmf::fontWidthWidensTheLetters()
+{
+    // A width field twice another makes the letters twice as wide and no taller.
+    const QByteArray record = TextRecord(QPoint(10, 40), QStringLiteral("HH"));
+    const QRectF narrow = InkBox(RenderText(FontRecord(QStringLiteral("DejaVu Sans"), -20, 8), record, QSize(100, 60),
+                                            QSize(100, 60)));
+    const QRectF wide = InkBox(RenderText(FontRecord(QStringLiteral("DejaVu Sans"), -20, 16), record, QSize(100, 60),
+                                          QSize(100, 60)));
+    QVERIFY2(std::abs(wide.width() - 2 * narrow.width()) <= 2,
+             qPrintable(QStringLiteral("%1 against %2").arg(wide.width()).arg(narrow.width())));
+    QCOMPARE(wide.height(), narrow.height());
 }
 
 void TestEmf::geometricPenWidthScalesWithThePicture()

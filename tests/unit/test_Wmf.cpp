@@ -119,6 +119,7 @@ private slots:
     void textFollowsItsAlignment_data();
     void textFollowsItsAlignment();
     void escapementTurnsText();
+    void spacedTextStretchesWithThePicture();
     void bitmapTransfersStretchTheirSource_data();
     void bitmapTransfersStretchTheirSource();
     void patternBrushTilesItsBitmap();
@@ -401,6 +402,30 @@ void TestWmf::escapementTurnsText()
     QVERIFY(ink.height() > 2 * ink.width());
     QVERIFY(ink.bottom() <= 51 && ink.top() < 30);
     QVERIFY(ink.right() <= 21);
+}
+
+void TestWmf::spacedTextStretchesWithThePicture()
+{
+    // Letters 20 units apart, played twice as wide as the picture: the line and each letter
+    // become twice as wide, the gaps between letters no wider than twice their own.
+    const QByteArray font = Words({-16, 0, 0, 0, 400, 0, 0}) + QByteArray("DejaVu Sans").leftJustified(32, '\0');
+    const auto render = [&](int width) {
+        const QByteArray data = TWmfBuilder()
+                                    .Record(fCreateFont, font)
+                                    .Select(0)
+                                    .Record(fSetBkMode, Words({1}))
+                                    .Record(fSetTextAlign, Words({24}))
+                                    .Record(fExtTextOut, Words({30, 10, 3, 0}) + "HIH" + Words({20, 20, 20}))
+                                    .Build(80, 40);
+        return testsupport::InkBounds(Render(data, width, 40));
+    };
+    const QRect plain = render(80);
+    const QRect stretched = render(160);
+    QVERIFY(!plain.isEmpty());
+    QVERIFY2(std::abs(stretched.left() - 2 * plain.left()) <= 2, qPrintable(QString::number(stretched.left())));
+    QVERIFY2(std::abs(stretched.width() - 2 * plain.width()) <= 2,
+             qPrintable(QStringLiteral("%1 against %2").arg(stretched.width()).arg(plain.width())));
+    QCOMPARE(stretched.height(), plain.height());
 }
 
 void TestWmf::bitmapTransfersStretchTheirSource_data()
