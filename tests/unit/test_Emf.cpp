@@ -34,6 +34,7 @@ enum : int {
     rSetMapMode = 17,
     rSetBkMode = 18,
     rSetTextAlign = 22,
+    rSetStretchBltMode = 21,
     rSetTextColor = 24,
     rIntersectClipRect = 30,
     rSaveDC = 33,
@@ -204,6 +205,8 @@ private slots:
     void stretchedTextLiesOnItsMappedBox();
     void fontWidthWidensTheLetters();
     void geometricPenWidthScalesWithThePicture();
+    void stretchModeDecidesHowBitmapsShrink_data();
+    void stretchModeDecidesHowBitmapsShrink();
 };
 
 void TestEmf::sizeComesFromTheFrame_data()
@@ -528,6 +531,36 @@ void TestEmf::geometricPenWidthScalesWithThePicture()
     QCOMPARE(testsupport::CountColour(image, clBlue, QRect(15, 0, 1, 30)), 6);
     QCOMPARE(testsupport::PixelAt(image, 15, 12), clBlue);
     QCOMPARE(testsupport::PixelAt(image, 15, 17), clBlue);
+}
+
+void TestEmf::stretchModeDecidesHowBitmapsShrink_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QList<TColor>>("allowed");
+    const TColor magenta = RGB(255, 0, 255);
+    QTest::newRow("black on white ands the colours") << 1 << QList<TColor>{clBlack};
+    QTest::newRow("white on black ors them") << 2 << QList<TColor>{magenta};
+    QTest::newRow("colour on colour keeps one pixel") << 3 << QList<TColor>{clRed, clBlue};
+    QTest::newRow("halftone averages") << 4 << QList<TColor>{RGB(128, 0, 128), RGB(127, 0, 127)};
+}
+
+void TestEmf::stretchModeDecidesHowBitmapsShrink()
+{
+    QFETCH(int, mode);
+    QFETCH(QList<TColor>, allowed);
+    // Red and blue columns, two by two pixels of the bitmap to each pixel of the picture.
+    const auto [info, bits] = Dib({{clRed, clBlue, clRed, clBlue}, {clRed, clBlue, clRed, clBlue}});
+    const QByteArray data =
+        TEmfBuilder()
+            .Record(rSetStretchBltMode, Ints({mode}))
+            .Record(rStretchDiBits, Bounds() + Ints({0, 0, 0, 0, 4, 2, 80, info.size(), 80 + info.size(), bits.size(), 0,
+                                                     kSrcCopy, 2, 1})
+                                        + info + bits)
+            .Build(2, 1);
+    const QImage image = Render(data, 2, 1);
+    for (int x = 0; x < 2; ++x)
+        QVERIFY2(allowed.contains(testsupport::PixelAt(image, x, 0)),
+                 qPrintable(QStringLiteral("%1").arg(testsupport::PixelAt(image, x, 0), 6, 16, QLatin1Char('0'))));
 }
 
 QTEST_MAIN(TestEmf)

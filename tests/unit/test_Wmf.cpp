@@ -14,6 +14,7 @@ enum : int {
     fSetBkMode = 0x0102,
     fSetRop2 = 0x0104,
     fSetPolyFillMode = 0x0106,
+    fSetStretchBltMode = 0x0107,
     fRestoreDC = 0x0127,
     fSelectObject = 0x012D,
     fSetTextAlign = 0x012E,
@@ -122,6 +123,8 @@ private slots:
     void spacedTextStretchesWithThePicture();
     void bitmapTransfersStretchTheirSource_data();
     void bitmapTransfersStretchTheirSource();
+    void stretchModeDecidesHowBitmapsShrink_data();
+    void stretchModeDecidesHowBitmapsShrink();
     void patternBrushTilesItsBitmap();
     void deletedSlotsAreReusedLowestFirst();
     void unknownAndShortRecordsAreSkipped();
@@ -447,6 +450,28 @@ void TestWmf::bitmapTransfersStretchTheirSource()
     QFETCH(QByteArray, data);
     const QImage image = Render(data, 4, 4);
     TINTORA_COMPARE_MAP(image, QPoint(0, 0), QStringList({"rrgg", "rrgg", "bbyy", "bbyy"}), legend);
+}
+
+void TestWmf::stretchModeDecidesHowBitmapsShrink_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("row");
+    // A black line on white, four pixels of it to one of the picture's.
+    QTest::newRow("black on white keeps the line") << 1 << QStringLiteral("k.");
+    QTest::newRow("white on black loses it") << 2 << QStringLiteral("..");
+}
+
+void TestWmf::stretchModeDecidesHowBitmapsShrink()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, row);
+    const QList<TColor> line = {clWhite, clBlack, clWhite, clWhite, clWhite, clWhite, clWhite, clWhite};
+    const QByteArray dib = Dib({line, line, line, line}).Packed();
+    const QByteArray data = TWmfBuilder()
+                                .Record(fSetStretchBltMode, Words({mode}))
+                                .Record(fStretchDib, Ints({SRCCOPY_ROP}) + Words({0, 4, 8, 0, 0, 1, 2, 0, 0}) + dib)
+                                .Build(2, 1);
+    TINTORA_COMPARE_MAP(Render(data, 2, 1), QPoint(0, 0), QStringList({row}), legend);
 }
 
 void TestWmf::patternBrushTilesItsBitmap()

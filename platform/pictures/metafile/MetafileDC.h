@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/pictures/metafile/MetafileObjects.h"
+#include "platform/pictures/metafile/MetafileStretch.h"
 
 #include <QColor>
 #include <QPointF>
@@ -22,10 +23,6 @@ enum TMapMode {
     mmIsotropic,
     mmAnisotropic,
 };
-
-// How a bitmap shrinks: the dark or the light pixels of each block win, the nearest one
-// stays, or the block's pixels are averaged.
-enum TStretchMode { smBlackOnWhite = 1, smWhiteOnBlack, smColorOnColor, smHalftone };
 
 // The state that a metafile's records set and its drawing records read: the mapping from
 // logical to device units, the selected objects, colours and modes, the current position

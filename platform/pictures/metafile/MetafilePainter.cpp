@@ -510,10 +510,11 @@ void TMetafilePainter::Bitmap(const QRectF &dest, const TMetafileBitmap &bitmap,
         PatternBlt(dest, rop);
         return;
     }
-    const QImage &image = bitmap.Image();
-    const QRectF source = bitmap.Source(rows);
+    QImage image = bitmap.Image();
+    QRectF source = bitmap.Source(rows);
     if (collecting_ || image.isNull() || source.width() == 0 || source.height() == 0)
         return;
+    ShrinkByStretchMode(image, source, dest);
     const auto found = std::find_if(kSourceRops.begin(), kSourceRops.end(),
                                     [code](const TSourceRop &r) { return r.Code == code; });
     ApplyClip();
@@ -527,6 +528,28 @@ void TMetafilePainter::Bitmap(const QRectF &dest, const TMetafileBitmap &bitmap,
     painter_.drawImage(source, image, source);
     painter_.setWorldTransform(base_);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void TMetafilePainter::ShrinkByStretchMode(QImage &image, QRectF &source, const QRectF &dest) const
+{
+    // Drawing by nearest pixel is what the nearest-pixel mode asks for, and what any mode
+    // does where the bitmap grows; a turned bitmap is left to the toolkit.
+    const QTransform toTarget = ToTarget();
+    if (dc_.StretchMode == smColorOnColor || toTarget.isRotating())
+        return;
+    const QRect pixels = source.normalized().toRect();
+    if (QRectF(pixels) != source.normalized() || !image.rect().contains(pixels))
+        return;
+    const QRectF onTarget = toTarget.mapRect(dest.normalized());
+    const QSize size(std::min<int>(pixels.width(), std::max(1, int(std::lround(onTarget.width())))),
+                     std::min<int>(pixels.height(), std::max(1, int(std::lround(onTarget.height())))));
+    if (size == pixels.size())
+        return;
+    image = ShrinkBitmap(image.copy(pixels), size, dc_.StretchMode);
+    // The shrunk image stands for the whole source, turned the same way.
+    const QRectF whole(QPointF(0, 0), QSizeF(size));
+    source = QRectF(source.width() < 0 ? whole.right() : 0, source.height() < 0 ? whole.bottom() : 0,
+                    std::copysign(whole.width(), source.width()), std::copysign(whole.height(), source.height()));
 }
 
 void TMetafilePainter::PatternBlt(const QRectF &dest, quint32 rop)

@@ -110,6 +110,9 @@ private:
     void CombineClip(const QRegion &region, int mode);
     void ApplyClip();
     void ApplyRop2();
+    // Shrinks a bitmap that the stretch mode reduces by its own rule; image and source then
+    // describe the shrunk bitmap.
+    void ShrinkByStretchMode(QImage &image, QRectF &source, const QRectF &dest) const;
 
     // A complete figure: collected inside a path bracket, else drawn.
     void Figure(const QPainterPath &logical, bool closed);
