@@ -44,6 +44,8 @@ void TMetafileDC::Select(const TMetafileObject &object)
         Brush = *brush;
     else if (const auto *font = std::get_if<TMetafileFont>(&object))
         Font = *font;
+    else if (const auto *palette = std::get_if<TMetafilePalette>(&object))
+        Palette = *palette;
 }
 
 void TMetafileDC::SetBkMode(quint32 mode)

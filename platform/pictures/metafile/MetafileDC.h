@@ -38,6 +38,7 @@ struct TMetafileDC {
     TMetafilePen Pen;
     TMetafileBrush Brush;
     TMetafileFont Font;
+    TMetafilePalette Palette;
     QColor TextColor = Qt::black;
     QColor BkColor = Qt::white;
     bool OpaqueBackground = true;
@@ -52,7 +53,7 @@ struct TMetafileDC {
     // In the pixels of the drawing target; none means unclipped.
     std::optional<QRegion> Clip;
 
-    // Pens, brushes and fonts become current; other objects select nothing.
+    // Pens, brushes, fonts and palettes become current; other objects select nothing.
     void Select(const TMetafileObject &object);
     // The background and fill modes as both formats number them.
     void SetBkMode(quint32 mode);

@@ -40,6 +40,11 @@ constexpr quint32 TA_UPDATECP = 1;
 
 constexpr int R2_NOP = 11;
 
+constexpr quint8 PT_CLOSEFIGURE = 0x01;
+constexpr quint8 PT_LINETO = 0x02;
+constexpr quint8 PT_BEZIERTO = 0x04;
+constexpr quint8 PT_MOVETO = 0x06;
+
 // Dash patterns of the styles dash, dot, dash-dot and dash-dot-dot: in pixels for thin pens,
 // in pen widths for wide ones.
 const std::array<QList<qreal>, 4> kThinDashes = {QList<qreal>{18, 6}, {3, 3}, {9, 6, 3, 6}, {9, 3, 3, 3, 3, 3}};
@@ -89,6 +94,7 @@ constexpr quint8 kRopWhite = 0xFF;
 constexpr quint8 kRopPatCopy = 0xF0;
 constexpr quint8 kRopPatInvert = 0x5A;
 constexpr quint8 kRopDstInvert = 0x55;
+constexpr quint8 kRopDestination = 0xAA;
 
 quint8 RopCode(quint32 rop)
 {
@@ -328,6 +334,59 @@ void TMetafilePainter::Arc(TArcKind kind, const QRectF &box, QPointF start, QPoi
     Continue(path, arc.currentPosition());
 }
 
+void TMetafilePainter::PolyDraw(const QPolygonF &points, const QByteArray &types)
+{
+    if (types.size() < points.size())
+        return;
+    const QTransform t = ToTarget();
+    QPainterPath path(t.map(dc_.Position));
+    QPointF position = dc_.Position;
+    QPointF figureStart = position;
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        switch (quint8(types[i]) & ~PT_CLOSEFIGURE) {
+        case PT_MOVETO:
+            path.moveTo(t.map(points[i]));
+            figureStart = points[i];
+            break;
+        case PT_LINETO:
+            path.lineTo(t.map(points[i]));
+            break;
+        case PT_BEZIERTO:
+            if (i + 2 >= points.size())
+                return;
+            path.cubicTo(t.map(points[i]), t.map(points[i + 1]), t.map(points[i + 2]));
+            i += 2;
+            break;
+        default:
+            // A point of no known kind makes the whole record fail, as a call would.
+            return;
+        }
+        position = points[i];
+        if (quint8(types[i]) & PT_CLOSEFIGURE) {
+            path.closeSubpath();
+            position = figureStart;
+        }
+    }
+    Continue(path, position);
+}
+
+void TMetafilePainter::AngleArc(QPointF centre, double radius, double startDegrees, double sweepDegrees)
+{
+    if (!std::isfinite(startDegrees) || !std::isfinite(sweepDegrees))
+        return;
+    // Beyond a whole turn the arc only goes over itself again.
+    const double sweep = std::clamp(sweepDegrees, -360.0, 360.0);
+    const QRectF box(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    QPainterPath arc;
+    arc.arcMoveTo(box, startDegrees);
+    arc.arcTo(box, startDegrees, sweep);
+    // A line joins the current position to the arc's start.
+    const QTransform t = ToTarget();
+    QPainterPath path(t.map(dc_.Position));
+    path.connectPath(t.map(arc));
+    Continue(path, arc.currentPosition());
+}
+
 void TMetafilePainter::SetPixel(QPointF point, const QColor &colour)
 {
     if (collecting_ || dc_.Rop2 == R2_NOP)
@@ -503,60 +562,162 @@ void TMetafilePainter::Text(QPointF reference, const QString &text, const QList<
 
 // ---- bitmaps
 
+QTransform TMetafilePainter::SourceToLogical(const QRectF &source, const QRectF &dest)
+{
+    const double scaleX = dest.width() / source.width();
+    const double scaleY = dest.height() / source.height();
+    return QTransform(scaleX, 0, 0, scaleY, dest.left() - source.left() * scaleX, dest.top() - source.top() * scaleY);
+}
+
 void TMetafilePainter::Bitmap(const QRectF &dest, const TMetafileBitmap &bitmap, const QRectF &rows, quint32 rop)
 {
-    const quint8 code = RopCode(rop);
-    if (!UsesSource(code)) {
+    const QRectF source = bitmap.Source(rows);
+    if (!UsesSource(RopCode(rop))) {
         PatternBlt(dest, rop);
         return;
     }
-    QImage image = bitmap.Image();
-    QRectF source = bitmap.Source(rows);
-    if (collecting_ || image.isNull() || source.width() == 0 || source.height() == 0)
+    if (Transferable(bitmap, source))
+        Transfer(SourceToLogical(source, dest), bitmap.Image(), source, RopCode(rop));
+}
+
+void TMetafilePainter::MaskedBitmap(const QPolygonF &corners, const TMetafileBitmap &bitmap, const QRectF &rows,
+                                    const TMetafileBitmap &mask, QPointF maskOrigin, quint32 rop4)
+{
+    const QRectF source = bitmap.Source(rows);
+    if (corners.size() != 3 || !Transferable(bitmap, source))
         return;
-    ShrinkByStretchMode(image, source, dest);
+    // The corners take the source's top left, top right and bottom left.
+    const QPointF across = (corners[1] - corners[0]) / source.width();
+    const QPointF down = (corners[2] - corners[0]) / source.height();
+    const QTransform sourceToLogical =
+        QTransform::fromTranslate(-source.left(), -source.top())
+        * QTransform(across.x(), across.y(), down.x(), down.y(), corners[0].x(), corners[0].y());
+    const quint8 foreground = RopCode(rop4);
+    if (mask.Image().isNull()) {
+        Transfer(sourceToLogical, bitmap.Image(), source, foreground);
+        return;
+    }
+    // Where the mask's bits are set the foreground operation applies, elsewhere the
+    // background one (the rop's high byte).
+    const quint8 background = quint8(rop4 >> 24);
+    const QRegion set = MaskRegion(sourceToLogical, source, mask, mask.Source(QRectF(maskOrigin, rows.size())));
+    const std::optional<QRegion> clip = dc_.Clip;
+    const QRegion all = clip ? *clip : UnclippedRegion();
+    for (const auto &[code, part] : {std::pair{foreground, all.intersected(set)}, std::pair{background, all.subtracted(set)}}) {
+        if (code == kRopDestination)
+            continue;
+        dc_.Clip = part;
+        Transfer(sourceToLogical, bitmap.Image(), source, code);
+    }
+    dc_.Clip = clip;
+}
+
+void TMetafilePainter::AlphaBlend(const QRectF &dest, const TMetafileBitmap &bitmap, const QRectF &rows,
+                                  int constantAlpha, bool sourceAlpha)
+{
+    const QRectF source = bitmap.Source(rows);
+    if (!Transferable(bitmap, source))
+        return;
+    // Per-pixel alpha comes premultiplied; without it the bitmap is opaque.
+    QImage image = bitmap.Image().convertToFormat(sourceAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (sourceAlpha)
+        image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    painter_.setOpacity(std::clamp(constantAlpha, 0, 255) / 255.0);
+    Transfer(SourceToLogical(source, dest), image, source, RopCode(kSourceCopy));
+    painter_.setOpacity(1);
+}
+
+bool TMetafilePainter::Transferable(const TMetafileBitmap &bitmap, const QRectF &source) const
+{
+    return !collecting_ && !bitmap.Image().isNull() && source.width() != 0 && source.height() != 0;
+}
+
+void TMetafilePainter::Transfer(QTransform sourceToLogical, QImage image, QRectF source, quint8 code)
+{
+    if (!UsesSource(code)) {
+        QPainterPath area;
+        area.addRect(source);
+        FillByRop(sourceToLogical.map(area), code);
+        return;
+    }
+    ShrinkByStretchMode(image, source, sourceToLogical);
     const auto found = std::find_if(kSourceRops.begin(), kSourceRops.end(),
                                     [code](const TSourceRop &r) { return r.Code == code; });
     ApplyClip();
     painter_.setCompositionMode(found == kSourceRops.end() ? QPainter::CompositionMode_SourceOver : found->Mode);
-    // Source pixels onto the logical destination, then on to the target.
-    const double scaleX = dest.width() / source.width();
-    const double scaleY = dest.height() / source.height();
-    const QTransform sourceToLogical(scaleX, 0, 0, scaleY, dest.left() - source.left() * scaleX,
-                                     dest.top() - source.top() * scaleY);
     painter_.setWorldTransform(sourceToLogical * ToTarget() * base_);
     painter_.drawImage(source, image, source);
     painter_.setWorldTransform(base_);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-void TMetafilePainter::ShrinkByStretchMode(QImage &image, QRectF &source, const QRectF &dest) const
+QRegion TMetafilePainter::MaskRegion(const QTransform &sourceToLogical, const QRectF &source,
+                                     const TMetafileBitmap &mask, const QRectF &maskArea) const
+{
+    // Runs of light mask pixels, row by row, placed over the source pixels they stand for.
+    const QImage &bits = mask.Image();
+    const QRect area = maskArea.toRect() & bits.rect();
+    const QPointF shift = source.topLeft() - maskArea.topLeft();
+    std::vector<QRectF> runs;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        int start = -1;
+        for (int x = area.left(); x <= area.right() + 1; ++x) {
+            const bool set = x <= area.right() && qGray(bits.pixel(x, y)) >= 128;
+            if (set && start < 0)
+                start = x;
+            else if (!set && start >= 0) {
+                runs.emplace_back(QRectF(start, y, x - start, 1).translated(shift));
+                start = -1;
+            }
+        }
+    }
+    const QTransform toTarget = sourceToLogical * ToTarget();
+    if (!toTarget.isRotating()) {
+        std::vector<QRegion> parts;
+        parts.reserve(runs.size());
+        for (const QRectF &run : runs)
+            parts.emplace_back(PixelRect(toTarget.mapRect(run)));
+        return UniteAll(std::move(parts));
+    }
+    QPainterPath path;
+    for (const QRectF &run : runs)
+        path.addRect(run);
+    return RegionOf(toTarget.map(path));
+}
+
+void TMetafilePainter::ShrinkByStretchMode(QImage &image, QRectF &source, QTransform &sourceToLogical) const
 {
     // Drawing by nearest pixel is what the nearest-pixel mode asks for, and what any mode
     // does where the bitmap grows; a turned bitmap is left to the toolkit.
-    const QTransform toTarget = ToTarget();
+    const QTransform toTarget = sourceToLogical * ToTarget();
     if (dc_.StretchMode == smColorOnColor || toTarget.isRotating())
         return;
-    const QRect pixels = source.normalized().toRect();
-    if (QRectF(pixels) != source.normalized() || !image.rect().contains(pixels))
+    const QRect pixels = source.toRect();
+    if (QRectF(pixels) != source || !image.rect().contains(pixels))
         return;
-    const QRectF onTarget = toTarget.mapRect(dest.normalized());
+    const QRectF onTarget = toTarget.mapRect(source);
     const QSize size(std::min<int>(pixels.width(), std::max(1, int(std::lround(onTarget.width())))),
                      std::min<int>(pixels.height(), std::max(1, int(std::lround(onTarget.height())))));
     if (size == pixels.size())
         return;
     image = ShrinkBitmap(image.copy(pixels), size, dc_.StretchMode);
-    // The shrunk image stands for the whole source, turned the same way.
-    const QRectF whole(QPointF(0, 0), QSizeF(size));
-    source = QRectF(source.width() < 0 ? whole.right() : 0, source.height() < 0 ? whole.bottom() : 0,
-                    std::copysign(whole.width(), source.width()), std::copysign(whole.height(), source.height()));
+    // The shrunk image stands for the whole source.
+    sourceToLogical = QTransform::fromScale(source.width() / size.width(), source.height() / size.height())
+                      * QTransform::fromTranslate(source.left(), source.top()) * sourceToLogical;
+    source = QRectF(QPointF(0, 0), QSizeF(size));
 }
 
 void TMetafilePainter::PatternBlt(const QRectF &dest, quint32 rop)
 {
+    QPainterPath area;
+    area.addRect(dest.normalized());
+    FillByRop(area, RopCode(rop));
+}
+
+void TMetafilePainter::FillByRop(const QPainterPath &logicalArea, quint8 code)
+{
     if (collecting_)
         return;
-    const quint8 code = RopCode(rop);
     QBrush brush = MakeBrush();
     QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
     if (code == kRopBlack)
@@ -569,12 +730,76 @@ void TMetafilePainter::PatternBlt(const QRectF &dest, quint32 rop)
         mode = QPainter::RasterOp_SourceXorDestination;
     else if (code != kRopPatCopy || dc_.Brush.Style == BS_NULL)
         return;
-    QPainterPath area;
-    area.addRect(dest.normalized());
     ApplyClip();
     painter_.setCompositionMode(mode);
-    painter_.fillPath(ToTarget().map(area), brush);
+    painter_.fillPath(ToTarget().map(logicalArea), brush);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+// ---- regions
+
+QRegion TMetafilePainter::TargetRegion(const QList<QRectF> &logicalRects) const
+{
+    std::vector<QRegion> parts;
+    parts.reserve(std::size_t(logicalRects.size()));
+    for (const QRectF &r : logicalRects)
+        parts.push_back(TargetRegion(r));
+    return UniteAll(std::move(parts));
+}
+
+void TMetafilePainter::PaintRegion(const QList<QRectF> &rects)
+{
+    if (collecting_)
+        return;
+    QPainterPath area;
+    area.addRegion(TargetRegion(rects));
+    Draw(area, true, false);
+}
+
+void TMetafilePainter::FillRegion(const QList<QRectF> &rects, const TMetafileBrush &brush)
+{
+    const TMetafileBrush current = dc_.Brush;
+    dc_.Brush = brush;
+    PaintRegion(rects);
+    dc_.Brush = current;
+}
+
+void TMetafilePainter::FrameRegion(const QList<QRectF> &rects, const TMetafileBrush &brush, QSizeF frame)
+{
+    // The frame is what the region loses when it shrinks by the frame's size on each side.
+    const QTransform t = ToTarget();
+    const int across = std::max(1, int(std::lround(t.map(QLineF(0, 0, frame.width(), 0)).length())));
+    const int down = std::max(1, int(std::lround(t.map(QLineF(0, 0, 0, frame.height())).length())));
+    const QRegion region = TargetRegion(rects);
+    const QRegion inner = region.intersected(region.translated(across, 0))
+                              .intersected(region.translated(-across, 0))
+                              .intersected(region.translated(0, down))
+                              .intersected(region.translated(0, -down));
+    if (collecting_)
+        return;
+    QPainterPath area;
+    area.addRegion(region.subtracted(inner));
+    const TMetafileBrush current = dc_.Brush;
+    dc_.Brush = brush;
+    Draw(area, true, false);
+    dc_.Brush = current;
+}
+
+void TMetafilePainter::InvertRegion(const QList<QRectF> &rects)
+{
+    if (collecting_)
+        return;
+    QPainterPath area;
+    area.addRegion(TargetRegion(rects));
+    ApplyClip();
+    painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
+    painter_.fillPath(area, Qt::white);
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void TMetafilePainter::SelectClipRegion(const QList<QRectF> &rects)
+{
+    CombineClip(TargetRegion(rects), kRgnCopy);
 }
 
 // ---- clipping
