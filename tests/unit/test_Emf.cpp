@@ -3,6 +3,7 @@
 // 0.01 mm, so that one logical unit is one pixel at the picture's own size.
 #include "MetafileTestSupport.h"
 
+#include <QRawFont>
 #include <QtTest>
 #include <cstring>
 
@@ -34,8 +35,20 @@ enum : int {
     rSetMapMode = 17,
     rSetBkMode = 18,
     rSetTextAlign = 22,
+    rAngleArc = 41,
+    rSelectPalette = 48,
+    rCreatePalette = 49,
+    rFillRgn = 71,
+    rFrameRgn = 72,
+    rInvertRgn = 73,
+    rPaintRgn = 74,
+    rMaskBlt = 78,
+    rPlgBlt = 79,
+    rPolyDraw16 = 92,
+    rAlphaBlend = 114,
     rSetStretchBltMode = 21,
     rSetTextColor = 24,
+    rSetBkColor = 25,
     rIntersectClipRect = 30,
     rSaveDC = 33,
     rRestoreDC = 34,
@@ -181,12 +194,42 @@ double WidestGap(const QImage &image, QPointF origin, QPointF direction)
     return widest;
 }
 
-QByteArray ClipRegion(const QList<QRect> &rects, int mode)
+QByteArray RegionData(const QList<QRect> &rects)
 {
     QByteArray data = Ints({32, 1, rects.size(), 16 * rects.size(), 0, 0, 0, 0});
     for (const QRect &r : rects)
         data += Ints({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+    return data;
+}
+
+QByteArray ClipRegion(const QList<QRect> &rects, int mode)
+{
+    const QByteArray data = RegionData(rects);
     return Ints({data.size(), mode}) + data;
+}
+
+// Points as 16-bit pairs, each with its kind: move 6, line 2, Bézier 4, closing | 1.
+QByteArray PolyDraw16(const QList<QPoint> &points, const QByteArray &types)
+{
+    QByteArray data = Bounds() + Ints({points.size()});
+    for (const QPoint &p : points)
+        data += Words({p.x(), p.y()});
+    return data + types;
+}
+
+// A transfer with a mask: the bitmap at its offset after the fixed fields, then the mask.
+QByteArray MaskedTransfer(const QByteArray &placement, int fixedSize, const TDib &bitmap, const TDib &mask,
+                          QPoint maskAt = QPoint(0, 0))
+{
+    const int info = fixedSize;
+    const int bits = info + int(bitmap.Header.size());
+    const int maskInfo = bits + int(bitmap.Rows.size());
+    const int maskBits = maskInfo + int(mask.Header.size());
+    const bool masked = !mask.Header.isEmpty();
+    return placement
+           + Ints({0, 0, info, bitmap.Header.size(), bits, bitmap.Rows.size(), maskAt.x(), maskAt.y(), 0,
+                   masked ? maskInfo : 0, mask.Header.size(), masked ? maskBits : 0, mask.Rows.size()})
+           + bitmap.Packed() + mask.Packed();
 }
 
 } // namespace
@@ -205,6 +248,10 @@ private slots:
     void stretchedTextLiesOnItsMappedBox();
     void fontWidthWidensTheLetters();
     void geometricPenWidthScalesWithThePicture();
+    void angleArcJoinsThePositionToItsArc();
+    void alphaBlendMixesWithWhatIsThere_data();
+    void alphaBlendMixesWithWhatIsThere();
+    void glyphIndicesDrawOnlyInTheirOwnFont();
     void stretchModeDecidesHowBitmapsShrink_data();
     void stretchModeDecidesHowBitmapsShrink();
 };
@@ -381,6 +428,79 @@ void TestEmf::recordsDrawWhereTheyShould_data()
                                                + info + bits)
                .Records()
         << "..rg...." << "..by....";
+    QTest::newRow("point-by-point figure, filled as a path")
+        << TEmfBuilder()
+               .RedFill()
+               .Record(rBeginPath)
+               .Record(rPolyDraw16, PolyDraw16({{1, 0}, {2, 0}, {4, 0}, {5, 0}, {5, 2}, {1, 2}},
+                                               QByteArray("\x06\x04\x04\x04\x02\x03", 6)))
+               .Record(rEndPath)
+               .Record(rFillPath, Bounds())
+               .Records()
+        << ".rrrr..." << ".rrrr...";
+    QTest::newRow("point-by-point figure with a kind it does not know draws nothing")
+        << TEmfBuilder()
+               .RedFill()
+               .Record(rBeginPath)
+               .Record(rPolyDraw16, PolyDraw16({{1, 0}, {5, 0}, {5, 2}, {1, 2}}, QByteArray("\x06\x02\x09\x03", 4)))
+               .Record(rEndPath)
+               .Record(rFillPath, Bounds())
+               .Records()
+        << "........" << "........";
+    const QByteArray twoRects = RegionData({QRect(0, 0, 2, 2), QRect(4, 0, 2, 1)});
+    QTest::newRow("region filled with its own brush")
+        << TEmfBuilder()
+               .RedFill()
+               .Record(rCreateBrush, Ints({2, 0}) + Colour(clBlue) + Ints({0}))
+               .Record(rFillRgn, Bounds() + Ints({twoRects.size(), 2}) + twoRects)
+               .Records()
+        << "bb..bb.." << "bb......";
+    QTest::newRow("region painted with the current brush")
+        << TEmfBuilder().RedFill().Record(rPaintRgn, Bounds() + Ints({twoRects.size()}) + twoRects).Records()
+        << "rr..rr.." << "rr......";
+    QTest::newRow("region inverted")
+        << fill(TEmfBuilder().RedFill()) + TEmfBuilder().Record(rInvertRgn, Bounds() + Ints({twoRects.size()}) + twoRects).Records()
+        << "ccrrccrr" << "ccrrrrrr";
+    const QByteArray wide = RegionData({QRect(0, 0, 8, 2)});
+    QTest::newRow("region framed two units across, one down")
+        << TEmfBuilder()
+               .Record(rFrameRgn, Bounds() + Ints({wide.size(), kBlackBrush, 2, 1}) + wide)
+               .Records()
+        << "kkkkkkkk" << "kkkkkkkk";
+    QTest::newRow("bitmap onto a parallelogram")
+        << TEmfBuilder()
+               .Record(rPlgBlt, MaskedTransfer(Bounds() + Ints({2, 0, 6, 0, 2, 2, 0, 0, 2, 2}) + identity, 140, {info, bits}, {}))
+               .Records()
+        << "..rrgg.." << "..bbyy..";
+    QTest::newRow("bitmap onto a mirrored parallelogram")
+        << TEmfBuilder()
+               .Record(rPlgBlt, MaskedTransfer(Bounds() + Ints({6, 0, 2, 0, 6, 2, 0, 0, 2, 2}) + identity, 140, {info, bits}, {}))
+               .Records()
+        << "..ggrr.." << "..yybb..";
+    const TDib diagonal = MonoDib({"#.", ".#"}, BlackAndWhite());
+    QTest::newRow("masked transfer keeps what the mask clears")
+        << TEmfBuilder()
+               .Record(rMaskBlt, MaskedTransfer(Bounds() + Ints({2, 0, 2, 2, 0xAACC0020, 0, 0}) + identity, 128, {info, bits},
+                                                diagonal))
+               .Records()
+        << "..r....." << "...y....";
+    QTest::newRow("masked parallelogram")
+        << TEmfBuilder()
+               .Record(rPlgBlt, MaskedTransfer(Bounds() + Ints({2, 0, 4, 0, 2, 2, 0, 0, 2, 2}) + identity, 140, {info, bits},
+                                               diagonal))
+               .Records()
+        << "..r....." << "...y....";
+    // A palette of red and blue; the bitmap's table names blue, then red.
+    const TDib indexed = MonoDib({".#..", "##.."}, Words({1, 0}));
+    QTest::newRow("palette-indexed bitmap")
+        << TEmfBuilder()
+               .Record(rCreatePalette, Ints({3}) + Words({0x300, 2}) + Colour(clRed) + Colour(clBlue))
+               .Record(rSelectPalette, Ints({3}))
+               .Record(rStretchDiBits, Bounds() + Ints({2, 0, 0, 0, 4, 2, 80, indexed.Header.size(), 80 + indexed.Header.size(),
+                                                        indexed.Rows.size(), 1, kSrcCopy, 4, 2})
+                                           + indexed.Packed())
+               .Records()
+        << "..brbb.." << "..rrbb..";
     QTest::newRow("comments are skipped")
         << TEmfBuilder().Record(rComment, Ints({8}) + QByteArray("EMF+\x01\x40\x00\x00", 8)).RedFill().Rectangle(0, 1, 2, 2).Records()
         << "........" << "rr......";
@@ -561,6 +681,108 @@ void TestEmf::stretchModeDecidesHowBitmapsShrink()
     for (int x = 0; x < 2; ++x)
         QVERIFY2(allowed.contains(testsupport::PixelAt(image, x, 0)),
                  qPrintable(QStringLiteral("%1").arg(testsupport::PixelAt(image, x, 0), 6, 16, QLatin1Char('0'))));
+}
+
+void TestEmf::angleArcJoinsThePositionToItsArc()
+{
+    // From the centre to 3 o'clock, a quarter turn counter-clockwise to 12, and closed:
+    // the upper right quarter of the circle.
+    const QByteArray data = TEmfBuilder()
+                                .RedFill()
+                                .Record(rBeginPath)
+                                .Record(rMoveTo, Ints({10, 10}))
+                                .Record(rAngleArc, Ints({10, 10, 8}) + Floats({0, 90}))
+                                .Record(rCloseFigure)
+                                .Record(rEndPath)
+                                .Record(rFillPath, Bounds())
+                                .Build(20, 20);
+    const QImage image = Render(data, 20, 20);
+    QCOMPARE(testsupport::PixelAt(image, 14, 6), clRed);
+    QCOMPARE(testsupport::PixelAt(image, 11, 3), clRed);
+    QCOMPARE(testsupport::PixelAt(image, 6, 6), clWhite);
+    QCOMPARE(testsupport::PixelAt(image, 14, 14), clWhite);
+    QCOMPARE(testsupport::PixelAt(image, 17, 3), clWhite);  // outside the arc
+}
+
+void TestEmf::alphaBlendMixesWithWhatIsThere_data()
+{
+    QTest::addColumn<QByteArray>("bitmap");
+    QTest::addColumn<int>("constantAlpha");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QList<TColor>>("expected");
+    const TColor pink = RGB(255, 127, 127);
+    const TColor pinker = RGB(255, 128, 128);
+    const TDib red = Dib({{clRed, clRed}});
+    QTest::newRow("half the bitmap's colour") << red.Header + red.Rows << 128 << 0 << QList<TColor>{pink, pinker};
+    // Premultiplied: a clear pixel and a half-covered red one.
+    const TDib alpha = AlphaDib({{qRgba(0, 0, 0, 0), qRgba(128, 0, 0, 128)}});
+    QTest::newRow("each pixel's own alpha") << alpha.Header + alpha.Rows << 255 << 1 << QList<TColor>{clWhite, pink, pinker};
+}
+
+void TestEmf::alphaBlendMixesWithWhatIsThere()
+{
+    QFETCH(QByteArray, bitmap);
+    QFETCH(int, constantAlpha);
+    QFETCH(int, format);
+    QFETCH(QList<TColor>, expected);
+    constexpr int kHeader = 40;
+    const QByteArray blend = QByteArray(1, '\0') + QByteArray(1, '\0') + QByteArray(1, char(constantAlpha))
+                             + QByteArray(1, char(format));
+    const QByteArray data = TEmfBuilder()
+                                .Record(rAlphaBlend, Bounds() + Ints({0, 0, 2, 1}) + blend + Ints({0, 0})
+                                                         + Floats({1, 0, 0, 1, 0, 0})
+                                                         + Ints({0, 0, 108, kHeader, 108 + kHeader,
+                                                                 bitmap.size() - kHeader, 2, 1})
+                                                         + bitmap)
+                                .Build(2, 1);
+    const QImage image = Render(data, 2, 1);
+    const TColor left = testsupport::PixelAt(image, 0, 0);
+    const TColor right = testsupport::PixelAt(image, 1, 0);
+    QVERIFY2(expected.contains(left) && expected.contains(right) && (format == 0 || left == clWhite),
+             qPrintable(QStringLiteral("%1 %2").arg(left, 6, 16).arg(right, 6, 16)));
+    QVERIFY(right != clWhite);
+}
+
+void TestEmf::glyphIndicesDrawOnlyInTheirOwnFont()
+{
+    // A writer that lays out its own text stores the font's glyph numbers. In a font that is
+    // here they draw the same letters as the characters would; in one that is not they show
+    // nothing (a substitute's glyphs are other letters) but the opaque box still fills.
+    constexpr int kGlyphIndex = 0x10;
+    constexpr int kOpaque = 0x02;
+    const QString present = QStringLiteral("DejaVu Sans");
+    QFont font(present);
+    font.setPixelSize(20);
+    const QList<quint32> glyphs = QRawFont::fromFont(font).glyphIndexesForString(QStringLiteral("HIH"));
+    QCOMPARE(glyphs.size(), 3);
+    const auto record = [&](const QString &text, int options) {
+        QByteArray chars;
+        for (const QChar c : text)
+            chars += Words({c.unicode()});
+        return Bounds() + Ints({1}) + Floats({1, 1}) + Ints({10, 30, text.size(), 76, options, 2, 2, 8, 8, 0})
+               + chars;
+    };
+    QString indices;
+    for (quint32 glyph : glyphs)
+        indices.append(QChar(char16_t(glyph)));
+    const QImage letters = RenderText(FontRecord(present, -20), record(QStringLiteral("HIH"), 0), QSize(80, 40), QSize(80, 40));
+    const QImage numbered = RenderText(FontRecord(present, -20), record(indices, kGlyphIndex), QSize(80, 40), QSize(80, 40));
+    QVERIFY(!testsupport::InkBounds(letters).isEmpty());
+    QCOMPARE(testsupport::InkBounds(numbered), testsupport::InkBounds(letters));
+    QCOMPARE(testsupport::CountColour(numbered, clBlue), testsupport::CountColour(letters, clBlue));
+
+    const QString absent = QStringLiteral("No Such Face");
+    const QImage missing = Render(TEmfBuilder()
+                                      .Record(rCreateFont, FontRecord(absent, -20))
+                                      .Select(1)
+                                      .Record(rSetTextColor, Colour(clBlue))
+                                      .Record(rSetBkColor, Colour(clYellow))
+                                      .Record(rExtTextOutW, record(indices, kGlyphIndex | kOpaque))
+                                      .Build(80, 40),
+                                  80, 40);
+    QCOMPARE(testsupport::CountColour(missing, clBlue), 0);
+    QCOMPARE(testsupport::InkBounds(missing), QRect(2, 2, 6, 6));
+    QCOMPARE(testsupport::CountColour(missing, clYellow), 36);
 }
 
 QTEST_MAIN(TestEmf)

@@ -328,10 +328,16 @@ void TMetafilePainter::Arc(TArcKind kind, const QRectF &box, QPointF start, QPoi
         Figure(arc, kind != TArcKind::akArc);
         return;
     }
-    const QTransform t = ToTarget();
-    QPainterPath path(t.map(dc_.Position));
-    path.connectPath(t.map(arc));
-    Continue(path, arc.currentPosition());
+    Continue(FromPosition(ToTarget().map(arc)), arc.currentPosition());
+}
+
+QPainterPath TMetafilePainter::FromPosition(const QPainterPath &target) const
+{
+    // A path of a lone point would take the other path in whole, without the joining line.
+    QPainterPath path(ToTarget().map(dc_.Position));
+    path.lineTo(target.elementAt(0));
+    path.connectPath(target);
+    return path;
 }
 
 void TMetafilePainter::PolyDraw(const QPolygonF &points, const QByteArray &types)
@@ -381,10 +387,7 @@ void TMetafilePainter::AngleArc(QPointF centre, double radius, double startDegre
     arc.arcMoveTo(box, startDegrees);
     arc.arcTo(box, startDegrees, sweep);
     // A line joins the current position to the arc's start.
-    const QTransform t = ToTarget();
-    QPainterPath path(t.map(dc_.Position));
-    path.connectPath(t.map(arc));
-    Continue(path, arc.currentPosition());
+    Continue(FromPosition(ToTarget().map(arc)), arc.currentPosition());
 }
 
 void TMetafilePainter::SetPixel(QPointF point, const QColor &colour)

@@ -151,6 +151,8 @@ private:
 
     // A complete figure: collected inside a path bracket, else drawn.
     void Figure(const QPainterPath &logical, bool closed);
+    // A line from the current position to the start of target, then target.
+    QPainterPath FromPosition(const QPainterPath &target) const;
     // Segments that go on from the current position (already in target units).
     void Continue(const QPainterPath &target, QPointF newPosition);
     void Draw(QPainterPath target, bool fill, bool stroke);
