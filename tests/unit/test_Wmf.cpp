@@ -19,6 +19,17 @@ enum : int {
     fSelectObject = 0x012D,
     fSetTextAlign = 0x012E,
     fDibCreatePatternBrush = 0x0142,
+    fInvertRegion = 0x012A,
+    fPaintRegion = 0x012B,
+    fSelectClipRegion = 0x012C,
+    fCreatePalette = 0x00F7,
+    fFillRegion = 0x0228,
+    fSelectPalette = 0x0234,
+    fFrameRegion = 0x0429,
+    fCreateRegion = 0x06FF,
+    fBitBlt = 0x0922,
+    fStretchBlt = 0x0B23,
+    fCreatePatternBrush = 0x01F9,
     fDeleteObject = 0x01F0,
     fSetBkColor = 0x0201,
     fSetTextColor = 0x0209,
@@ -95,6 +106,32 @@ private:
     QByteArray records_;
 };
 
+// A region object of bands of rows, each its top, bottom and runs of left and right.
+struct TBand {
+    int Top;
+    int Bottom;
+    QList<int> Edges;
+};
+
+QByteArray Region(const QList<TBand> &bands)
+{
+    QByteArray scans;
+    for (const TBand &band : bands) {
+        scans += Words({int(band.Edges.size()), band.Top, band.Bottom});
+        for (int edge : band.Edges)
+            scans += Words({edge});
+        scans += Words({int(band.Edges.size())});
+    }
+    return Words({0, 6, 0, 0, 22 + int(scans.size()), int(bands.size()), 0, 0, 0, 0, 0}) + scans;
+}
+
+// A device-dependent bitmap: its header, then rows already padded to 16 bits.
+QByteArray DeviceBitmap(int width, int height, int bitsPixel, const QByteArray &rows)
+{
+    const int widthBytes = (width * bitsPixel + 15) / 16 * 2;
+    return Words({0, width, height, widthBytes, 1 | (bitsPixel << 8)}) + rows;
+}
+
 } // namespace
 
 class TestWmf : public QObject {
@@ -126,6 +163,12 @@ private slots:
     void stretchModeDecidesHowBitmapsShrink_data();
     void stretchModeDecidesHowBitmapsShrink();
     void patternBrushTilesItsBitmap();
+    void regionRecordsUseTheRegionObject_data();
+    void regionRecordsUseTheRegionObject();
+    void deviceBitmapsTakeTheTextAndBackgroundColours_data();
+    void deviceBitmapsTakeTheTextAndBackgroundColours();
+    void devicePatternBrushTilesItsBitmap();
+    void paletteIndexedBitmapTakesThePaletteColours();
     void deletedSlotsAreReusedLowestFirst();
     void unknownAndShortRecordsAreSkipped();
 };
@@ -487,6 +530,108 @@ void TestWmf::patternBrushTilesItsBitmap()
                                 .Build(4, 2);
     const QImage image = Render(data, 4, 2);
     TINTORA_COMPARE_MAP(image, QPoint(0, 0), QStringList({"b.b.", ".b.b"}), legend);
+}
+
+void TestWmf::regionRecordsUseTheRegionObject_data()
+{
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<QStringList>("map");
+    // Slots: 0 red brush, 1 no pen, 2 the region, 3 a blue brush.
+    const QByteArray setUp = TWmfBuilder()
+                                 .RedFill()
+                                 .Record(fCreateRegion, Region({{0, 1, {0, 2, 4, 6}}, {1, 2, {0, 2}}}))
+                                 .Brush(0, clBlue)
+                                 .Records();
+    QTest::newRow("filled with a brush of its own")
+        << setUp + TWmfBuilder().Record(fFillRegion, Words({2, 3})).Records() << QStringList{"bb..bb..", "bb......"};
+    QTest::newRow("painted with the current brush")
+        << setUp + TWmfBuilder().Record(fPaintRegion, Words({2})).Records() << QStringList{"rr..rr..", "rr......"};
+    QTest::newRow("inverted") << setUp + TWmfBuilder().Rectangle(0, 0, 8, 2).Record(fInvertRegion, Words({2})).Records()
+                              << QStringList{"ccrrccrr", "ccrrrrrr"};
+    QTest::newRow("selected as the clip")
+        << setUp + TWmfBuilder().Record(fSelectClipRegion, Words({2})).Rectangle(0, 0, 8, 2).Records()
+        << QStringList{"rr..rr..", "rr......"};
+    QTest::newRow("clip taken away by what is no region")
+        << setUp + TWmfBuilder().Record(fSelectClipRegion, Words({2})).Record(fSelectClipRegion, Words({0})).Rectangle(0, 0, 8, 2).Records()
+        << QStringList{"rrrrrrrr", "rrrrrrrr"};
+    QTest::newRow("framed") << TWmfBuilder()
+                                   .RedFill()
+                                   .Record(fCreateRegion, Region({{0, 2, {1, 7}}}))
+                                   .Brush(0, clBlue)
+                                   .Record(fFrameRegion, Words({2, 3, 1, 2}))
+                                   .Records()
+                            << QStringList{".bbbbbb.", ".bbbbbb."};
+}
+
+void TestWmf::regionRecordsUseTheRegionObject()
+{
+    QFETCH(QByteArray, records);
+    QFETCH(QStringList, map);
+    TINTORA_COMPARE_MAP(Render(TWmfBuilder().Raw(records).Build(8, 2), 8, 2), QPoint(0, 0), map, legend);
+}
+
+void TestWmf::deviceBitmapsTakeTheTextAndBackgroundColours_data()
+{
+    QTest::addColumn<QByteArray>("transfer");
+    QTest::addColumn<QStringList>("map");
+    // A monochrome bitmap's clear bits take the text colour (blue), its set bits the
+    // background colour (yellow).
+    const QByteArray mono = DeviceBitmap(2, 2, 1, QByteArray("\x80\x00\x40\x00", 4));
+    QTest::newRow("monochrome block transfer")
+        << TWmfBuilder().Record(fBitBlt, Ints({SRCCOPY_ROP}) + Words({0, 0, 2, 2, 0, 1}) + mono).Records()
+        << QStringList{".yb.", ".by."};
+    QTest::newRow("monochrome stretched")
+        << TWmfBuilder().Record(fStretchBlt, Ints({SRCCOPY_ROP}) + Words({2, 2, 0, 0, 2, 4, 0, 0}) + mono).Records()
+        << QStringList{"yybb", "bbyy"};
+    const QByteArray colour = DeviceBitmap(2, 1, 24, QByteArray("\x00\x00\xFF\x00\xFF\x00", 6));
+    QTest::newRow("24 bits a pixel")
+        << TWmfBuilder().Record(fBitBlt, Ints({SRCCOPY_ROP}) + Words({0, 0, 1, 2, 1, 2}) + colour).Records()
+        << QStringList{"....", "..rg"};
+    const QByteArray paletted = DeviceBitmap(2, 1, 8, QByteArray("\x01\x02", 2));
+    QTest::newRow("8 bits a pixel name the writer's display colours: not drawn")
+        << TWmfBuilder().Record(fBitBlt, Ints({SRCCOPY_ROP}) + Words({0, 0, 1, 2, 1, 2}) + paletted).Records()
+        << QStringList{"....", "...."};
+}
+
+void TestWmf::deviceBitmapsTakeTheTextAndBackgroundColours()
+{
+    QFETCH(QByteArray, transfer);
+    QFETCH(QStringList, map);
+    const QByteArray data = TWmfBuilder()
+                                .Record(fSetTextColor, Colour(clBlue))
+                                .Record(fSetBkColor, Colour(clYellow))
+                                .Raw(transfer)
+                                .Build(4, 2);
+    TINTORA_COMPARE_MAP(Render(data, 4, 2), QPoint(0, 0), map, legend);
+}
+
+void TestWmf::devicePatternBrushTilesItsBitmap()
+{
+    // The bitmap's header, the old pointer to its rows, 18 unused bytes, then the rows.
+    const QByteArray header = Words({0, 2, 2, 2, 1 | (1 << 8)});
+    const QByteArray data = TWmfBuilder()
+                                .Record(fCreatePatternBrush, header + Ints({0}) + QByteArray(18, '\0')
+                                                                 + QByteArray("\x40\x00\x80\x00", 4))
+                                .Select(0)
+                                .NoPen()
+                                .Select(1)
+                                .Rectangle(0, 0, 4, 2)
+                                .Build(4, 2);
+    TINTORA_COMPARE_MAP(Render(data, 4, 2), QPoint(0, 0), QStringList({"k.k.", ".k.k"}), legend);
+}
+
+void TestWmf::paletteIndexedBitmapTakesThePaletteColours()
+{
+    // A palette of red and blue; the bitmap's table names blue, then red.
+    constexpr int kPaletteIndices = 1;
+    const TDib indexed = MonoDib({".#..", "##.."}, Words({1, 0}));
+    const QByteArray data = TWmfBuilder()
+                                .Record(fCreatePalette, Words({0x300, 2}) + Colour(clRed) + Colour(clBlue))
+                                .Record(fSelectPalette, Words({0}))
+                                .Record(fStretchDib, Ints({SRCCOPY_ROP}) + Words({kPaletteIndices, 2, 4, 0, 0, 2, 4, 0, 0})
+                                                         + indexed.Packed())
+                                .Build(4, 2);
+    TINTORA_COMPARE_MAP(Render(data, 4, 2), QPoint(0, 0), QStringList({"brbb", "rrbb"}), legend);
 }
 
 void TestWmf::deletedSlotsAreReusedLowestFirst()
