@@ -20,6 +20,7 @@ constexpr int kUnclippedExtent = 1 << 22;
 // Text taller or wider than this many device sizes is not drawn.
 constexpr double kMaxTextToTarget = 8;
 constexpr double kDefaultFontPixels = 12;
+constexpr std::size_t kMaxMaskRuns = 1 << 16;
 
 constexpr quint32 PS_STYLE_MASK = 0x0F;
 constexpr quint32 PS_NULL = 5;
@@ -673,6 +674,10 @@ QRegion TMetafilePainter::MaskRegion(const QTransform &sourceToLogical, const QR
                 start = -1;
             }
         }
+        // A mask of finer grain than this is noise, or an attack on the region's memory:
+        // it is taken as set everywhere.
+        if (runs.size() > kMaxMaskRuns)
+            return UnclippedRegion();
     }
     const QTransform toTarget = sourceToLogical * ToTarget();
     if (!toTarget.isRotating()) {
