@@ -243,6 +243,8 @@ private slots:
     void damagedHeadersAreRefused();
     void recordsDrawWhereTheyShould_data();
     void recordsDrawWhereTheyShould();
+    void damagedRecordsPlayWithinTheFile_data();
+    void damagedRecordsPlayWithinTheFile();
     void textAdvancesPlaceEachCharacter();
     void stretchedTextLiesOnItsMappedBox_data();
     void stretchedTextLiesOnItsMappedBox();
@@ -525,6 +527,25 @@ void TestEmf::recordsDrawWhereTheyShould()
     QFETCH(QString, bottom);
     const QImage image = Render(TEmfBuilder().Raw(records).Build(8, 2), 8, 2);
     TINTORA_COMPARE_MAP(image, QPoint(0, 0), QStringList({top, bottom}), legend);
+}
+
+void TestEmf::damagedRecordsPlayWithinTheFile_data()
+{
+    recordsDrawWhereTheyShould_data();
+}
+
+void TestEmf::damagedRecordsPlayWithinTheFile()
+{
+    // Every byte of the records set to none and to all bits in turn: each copy plays what
+    // it can, reading nothing outside the file (a sanitizer build sees any such read).
+    QFETCH(QByteArray, records);
+    for (qsizetype i = 0; i < records.size(); ++i)
+        for (const char value : {'\0', '\xFF'}) {
+            QByteArray damaged = records;
+            damaged[i] = value;
+            const QImage image = Render(TEmfBuilder().Raw(damaged).Build(8, 2), 8, 2);
+            QCOMPARE(image.size(), QSize(8, 2));
+        }
 }
 
 void TestEmf::textAdvancesPlaceEachCharacter()

@@ -165,6 +165,8 @@ private slots:
     void patternBrushTilesItsBitmap();
     void regionRecordsUseTheRegionObject_data();
     void regionRecordsUseTheRegionObject();
+    void damagedRegionsPlayWithinTheFile_data();
+    void damagedRegionsPlayWithinTheFile();
     void deviceBitmapsTakeTheTextAndBackgroundColours_data();
     void deviceBitmapsTakeTheTextAndBackgroundColours();
     void devicePatternBrushTilesItsBitmap();
@@ -568,6 +570,25 @@ void TestWmf::regionRecordsUseTheRegionObject()
     QFETCH(QByteArray, records);
     QFETCH(QStringList, map);
     TINTORA_COMPARE_MAP(Render(TWmfBuilder().Raw(records).Build(8, 2), 8, 2), QPoint(0, 0), map, legend);
+}
+
+void TestWmf::damagedRegionsPlayWithinTheFile_data()
+{
+    regionRecordsUseTheRegionObject_data();
+}
+
+void TestWmf::damagedRegionsPlayWithinTheFile()
+{
+    // Every byte of the records set to none and to all bits in turn: each copy plays what
+    // it can, reading nothing outside the file (a sanitizer build sees any such read).
+    QFETCH(QByteArray, records);
+    for (qsizetype i = 0; i < records.size(); ++i)
+        for (const char value : {'\0', '\xFF'}) {
+            QByteArray damaged = records;
+            damaged[i] = value;
+            const QImage image = Render(TWmfBuilder().Raw(damaged).Build(8, 2), 8, 2);
+            QCOMPARE(image.size(), QSize(8, 2));
+        }
 }
 
 void TestWmf::deviceBitmapsTakeTheTextAndBackgroundColours_data()

@@ -607,7 +607,8 @@ void TMetafilePainter::MaskedBitmap(const QPolygonF &corners, const TMetafileBit
     const QRegion set = MaskRegion(sourceToLogical, source, mask, mask.Source(QRectF(maskOrigin, rows.size())));
     const std::optional<QRegion> clip = dc_.Clip;
     const QRegion all = clip ? *clip : UnclippedRegion();
-    for (const auto &[code, part] : {std::pair{foreground, all.intersected(set)}, std::pair{background, all.subtracted(set)}}) {
+    const std::pair<quint8, QRegion> parts[] = {{foreground, all.intersected(set)}, {background, all.subtracted(set)}};
+    for (const auto &[code, part] : parts) {
         if (code == kRopDestination)
             continue;
         dc_.Clip = part;

@@ -87,6 +87,12 @@ QList<double> TMetafileTextLine::Starts(const QList<double> &advances, const QLi
 void TMetafileTextLine::LayCharacters(const QString &text, const QList<double> &advances)
 {
     const QFontMetricsF metrics(font_);
+    if (advances.size() < text.size()) {
+        // The font places its own letters, joining those that need it.
+        letters_.addText(QPointF(0, 0), font_, text);
+        width_ = metrics.horizontalAdvance(text);
+        return;
+    }
     QList<double> own;
     for (const QChar c : text)
         own.append(metrics.horizontalAdvance(c));
