@@ -251,6 +251,7 @@ private slots:
     void fontWidthWidensTheLetters();
     void geometricPenWidthScalesWithThePicture();
     void angleArcJoinsThePositionToItsArc();
+    void regionFrameLiesInsideItsEdge();
     void alphaBlendMixesWithWhatIsThere_data();
     void alphaBlendMixesWithWhatIsThere();
     void glyphIndicesDrawOnlyInTheirOwnFont();
@@ -463,12 +464,6 @@ void TestEmf::recordsDrawWhereTheyShould_data()
     QTest::newRow("region inverted")
         << fill(TEmfBuilder().RedFill()) + TEmfBuilder().Record(rInvertRgn, Bounds() + Ints({twoRects.size()}) + twoRects).Records()
         << "ccrrccrr" << "ccrrrrrr";
-    const QByteArray wide = RegionData({QRect(0, 0, 8, 2)});
-    QTest::newRow("region framed two units across, one down")
-        << TEmfBuilder()
-               .Record(rFrameRgn, Bounds() + Ints({wide.size(), kBlackBrush, 2, 1}) + wide)
-               .Records()
-        << "kkkkkkkk" << "kkkkkkkk";
     QTest::newRow("bitmap onto a parallelogram")
         << TEmfBuilder()
                .Record(rPlgBlt, MaskedTransfer(Bounds() + Ints({2, 0, 6, 0, 2, 2, 0, 0, 2, 2}) + identity, 140, {info, bits}, {}))
@@ -723,6 +718,16 @@ void TestEmf::angleArcJoinsThePositionToItsArc()
     QCOMPARE(testsupport::PixelAt(image, 6, 6), clWhite);
     QCOMPARE(testsupport::PixelAt(image, 14, 14), clWhite);
     QCOMPARE(testsupport::PixelAt(image, 17, 3), clWhite);  // outside the arc
+}
+
+void TestEmf::regionFrameLiesInsideItsEdge()
+{
+    // Two units across and one down, inside a region of two rectangles side by side.
+    const QByteArray region = RegionData({QRect(0, 0, 5, 4), QRect(5, 0, 5, 4)});
+    const QByteArray data =
+        TEmfBuilder().Record(rFrameRgn, Bounds() + Ints({region.size(), kBlackBrush, 2, 1}) + region).Build(12, 4);
+    TINTORA_COMPARE_MAP(Render(data, 12, 4), QPoint(0, 0),
+                        QStringList({"kkkkkkkkkk..", "kk......kk..", "kk......kk..", "kkkkkkkkkk.."}), legend);
 }
 
 void TestEmf::alphaBlendMixesWithWhatIsThere_data()
