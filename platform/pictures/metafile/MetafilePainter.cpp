@@ -20,7 +20,6 @@ constexpr int kUnclippedExtent = 1 << 22;
 // Text taller or wider than this many device sizes is not drawn.
 constexpr double kMaxTextToTarget = 8;
 constexpr double kDefaultFontPixels = 12;
-constexpr std::size_t kMaxMaskRuns = 1 << 16;
 
 constexpr quint32 PS_STYLE_MASK = 0x0F;
 constexpr quint32 PS_NULL = 5;
@@ -40,11 +39,6 @@ constexpr quint32 BS_HATCHED = 2;
 constexpr quint32 TA_UPDATECP = 1;
 
 constexpr int R2_NOP = 11;
-
-constexpr quint8 PT_CLOSEFIGURE = 0x01;
-constexpr quint8 PT_LINETO = 0x02;
-constexpr quint8 PT_BEZIERTO = 0x04;
-constexpr quint8 PT_MOVETO = 0x06;
 
 // Dash patterns of the styles dash, dot, dash-dot and dash-dot-dot: in pixels for thin pens,
 // in pen widths for wide ones.
@@ -95,7 +89,6 @@ constexpr quint8 kRopWhite = 0xFF;
 constexpr quint8 kRopPatCopy = 0xF0;
 constexpr quint8 kRopPatInvert = 0x5A;
 constexpr quint8 kRopDstInvert = 0x55;
-constexpr quint8 kRopDestination = 0xAA;
 
 quint8 RopCode(quint32 rop)
 {
@@ -135,6 +128,17 @@ QRegion UniteAll(std::vector<QRegion> parts)
     }
     return parts.front();
 }
+
+// The kinds of the points of a point-by-point figure; a closing bit may join the last two.
+constexpr quint8 PT_CLOSEFIGURE = 0x01;
+constexpr quint8 PT_LINETO = 0x02;
+constexpr quint8 PT_BEZIERTO = 0x04;
+constexpr quint8 PT_MOVETO = 0x06;
+
+// The operation of a masked transfer that leaves the destination as it is.
+constexpr quint8 kKeepDestination = 0xAA;
+// A mask that breaks into more runs than this is not followed.
+constexpr std::size_t kMaxMaskRuns = 1 << 16;
 
 double Degrees(double radians)
 {
@@ -609,7 +613,7 @@ void TMetafilePainter::MaskedBitmap(const QPolygonF &corners, const TMetafileBit
     const QRegion all = clip ? *clip : UnclippedRegion();
     const std::pair<quint8, QRegion> parts[] = {{foreground, all.intersected(set)}, {background, all.subtracted(set)}};
     for (const auto &[code, part] : parts) {
-        if (code == kRopDestination)
+        if (code == kKeepDestination)
             continue;
         dc_.Clip = part;
         Transfer(sourceToLogical, bitmap.Image(), source, code);
