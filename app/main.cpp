@@ -2,11 +2,13 @@
 #include "platform/widgets/ErrorBox.h"
 #include "platform/system/PrivateSettings.h"
 #include "platform/system/QuitSignals.h"
+#include "platform/system/WriteSignals.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    platform::IgnoreWriteFailureSignals();
     platform::KeepToolkitSettingsPrivate();
     QApplication application(argc, argv);
     platform::SetApplicationTitle(QStringLiteral("Tintora"));

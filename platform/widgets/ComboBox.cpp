@@ -35,7 +35,7 @@ void TComboBox::KeepingText(Change change)
     SetText(text);
 }
 
-void TComboBox::SetItems(QByteArrayList items)
+void TComboBox::SetItems(TLineList items)
 {
     KeepingText([&] {
         items_.SetItems(std::move(items));

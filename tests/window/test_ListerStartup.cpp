@@ -103,10 +103,12 @@ void TestListerStartup::aReadOnlyFolderReportsTheFailedSaveAndStillEnds()
         }
         const auto &seen = harness.Boxes().Seen();
         // start: the missing colours file; close: the colours file cannot be created, and
-        // the labels are then not written either.
-        if (seen.size() != 2)
+        // the labels, saved on their own, cannot be either.
+        if (seen.size() != 3)
             return 10 + int(seen.size());
-        return seen[1].Text == QStringLiteral("Cannot create file Huevane.mxj.") ? 0 : 2;
+        if (seen[1].Text != QStringLiteral("Cannot create file Huevane.mxj."))
+            return 2;
+        return seen[2].Text == QStringLiteral("Cannot create file labels.pxj.") ? 0 : 3;
     });
     QFile::setPermissions(harness.Folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(result, 0);
