@@ -5,6 +5,7 @@
 #   labels are still saved, and the program ends by itself with status 0;
 # - a FIFO in the labels file's place: the error box names it, the window still starts, and
 #   the FIFO is left as it was;
+# - SIGPIPE and SIGXFSZ do not end the program;
 # - a termination request during start-up ends the program normally, the lists intact.
 source "$E2E_LIB"
 e2e_setup "$1"
@@ -89,6 +90,19 @@ e2e_wait_exit 10
 (( E2E_APP_STATUS == 0 )) || e2e_fail "fifo: exit status $E2E_APP_STATUS"
 [[ -p "$app/labels.pxj" ]] || e2e_fail "fifo: the labels FIFO was replaced"
 rm -f "$app/labels.pxj"
+
+# A broken pipe or a file-size signal is no reason to die: the program stays and still
+# closes normally afterwards.
+write_many_entries "$app/Huevane.mxj"
+printf 'FIRST\r\nSECOND\r\n' >"$app/labels.pxj"
+start_with
+kill -PIPE "$E2E_APP_PID"
+kill -XFSZ "$E2E_APP_PID"
+# Had either killed it, the status would say so (141, 153) whatever the termination request.
+kill -TERM "$E2E_APP_PID"
+e2e_wait_exit 10
+(( E2E_APP_STATUS == 0 )) || e2e_fail "SIGPIPE, SIGXFSZ: exit status $E2E_APP_STATUS"
+e2e_expect_bytes "$app/labels.pxj" 'FIRST\r\nSECOND\r\n'
 
 # A termination request as soon as the program listens for it, which is before its window
 # is shown: a long colours list keeps the start-up busy.

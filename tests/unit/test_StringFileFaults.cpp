@@ -115,6 +115,8 @@ private slots:
     void readOnlyFolderRewritesAWritableFileInPlace();
     void inPlaceFailureIsReported();
     void replacementKeepsThePermissions();
+    void writeFailureSignalsBecomeErrors_data();
+    void writeFailureSignalsBecomeErrors();
 };
 
 void TestStringFileFaults::fullDiskKeepsTheOldFile_data()
@@ -241,6 +243,41 @@ void TestStringFileFaults::replacementKeepsThePermissions()
     QCOMPARE(stat(QFile::encodeName(name).constData(), &status), 0);
     QCOMPARE(status.st_mode & 07777, mode_t(0640));
     QCOMPARE(ReadBytes(name), QByteArray("new\r\n"));
+}
+
+void TestStringFileFaults::writeFailureSignalsBecomeErrors_data()
+{
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<int>("error");
+    QTest::newRow("to a pipe without a reader") << "pipe" << EPIPE;
+    QTest::newRow("beyond the file-size limit") << "limit" << EFBIG;
+}
+
+// Without the signals ignored, the child would die of SIGPIPE or SIGXFSZ instead of
+// returning the write's error.
+void TestStringFileFaults::writeFailureSignalsBecomeErrors()
+{
+    QFETCH(QString, write);
+    QFETCH(int, error);
+    QTemporaryDir dir;
+    const QByteArray name = QFile::encodeName(dir.filePath(QStringLiteral("big")));
+    const int result = RunWithFileSizeLimit(16, [&] {
+        int fd = -1;
+        if (write == "pipe") {
+            int ends[2];
+            if (pipe(ends) != 0)
+                return 100;
+            ::close(ends[0]);
+            fd = ends[1];
+        } else {
+            fd = ::open(name.constData(), O_WRONLY | O_CREAT, 0644);
+        }
+        // The first write may stop short at the limit; the next one cannot.
+        const char bytes[64] = {};
+        [[maybe_unused]] const ssize_t first = ::write(fd, bytes, sizeof bytes);
+        return ::write(fd, bytes, sizeof bytes) < 0 ? errno : 101;
+    });
+    QCOMPARE(result, error);
 }
 
 QTEST_GUILESS_MAIN(TestStringFileFaults)
