@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <new>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
@@ -200,13 +201,20 @@ QByteArray JoinLines(const TLineList &lines)
 
 TLineList LoadLinesFromFile(const QString &fileName)
 {
+    const Error cannotOpen(QStringLiteral("Cannot open file %1").arg(fileName));
     const TDescriptor file(::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
-    QByteArray text;
-    if (!file.IsOpen() || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)
-        || !ReadAll(file.Get(), status.st_size, text))
-        throw Error(QStringLiteral("Cannot open file %1").arg(fileName));
-    return SplitLines(std::move(text));
+    if (!file.IsOpen() || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
+        throw cannotOpen;
+    // A file larger than the memory can hold is one that cannot be read, not a crash.
+    try {
+        QByteArray text;
+        if (!ReadAll(file.Get(), status.st_size, text))
+            throw cannotOpen;
+        return SplitLines(std::move(text));
+    } catch (const std::bad_alloc &) {
+        throw cannotOpen;
+    }
 }
 
 void SaveLinesToFile(const TLineList &lines, const QString &fileName)

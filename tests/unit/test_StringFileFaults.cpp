@@ -111,6 +111,7 @@ private slots:
     void fileSizeLimitKeepsTheOldFile();
     void whatIsNotARegularFileCannotBeOpened_data();
     void whatIsNotARegularFileCannotBeOpened();
+    void fileBeyondTheMemoryCannotBeOpened();
     void readOnlyFolderRewritesAWritableFileInPlace_data();
     void readOnlyFolderRewritesAWritableFileInPlace();
     void inPlaceFailureIsReported();
@@ -190,6 +191,38 @@ void TestStringFileFaults::whatIsNotARegularFileCannotBeOpened()
     } catch (const Error &error) {
         QCOMPARE(error.Message(), QStringLiteral("Cannot open file labels.pxj"));
     }
+}
+
+// A sparse file of 8 GiB in a child that may map 2 GiB at most: the reading cannot take it
+// and says so, instead of dying of an uncaught allocation failure.
+void TestStringFileFaults::fileBeyondTheMemoryCannotBeOpened()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address sanitizer reserves more address space than the limit allows");
+#endif
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("Huevane.mxj"));
+    {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(8) << 30));
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        const rlimit memory{rlim_t(2) << 30, rlim_t(2) << 30};
+        if (setrlimit(RLIMIT_AS, &memory) != 0)
+            _exit(126);
+        try {
+            LoadLinesFromFile(name);
+            _exit(1);
+        } catch (const Error &error) {
+            _exit(error.Message() == QStringLiteral("Cannot open file %1").arg(name) ? 0 : 2);
+        }
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY2(WIFEXITED(status), "the reading died");
+    QCOMPARE(WEXITSTATUS(status), 0);
 }
 
 void TestStringFileFaults::readOnlyFolderRewritesAWritableFileInPlace_data()
