@@ -3,6 +3,7 @@
 # - a file-size limit at close (and a full disk, where this test may mount a small file
 #   system): the error box names the colours file, the old colours file keeps its bytes, the
 #   labels are still saved, and the program ends by itself with status 0;
+# - a read-only folder with writable list files: they are saved in place, with no error;
 # - a FIFO in the labels file's place: the error box names it, the window still starts, and
 #   the FIFO is left as it was;
 # - SIGPIPE and SIGXFSZ do not end the program;
@@ -74,6 +75,30 @@ if [[ $(id -u) == 0 ]] && mkdir -p "$E2E_DIR/disk" \
 else
   echo "disk full: skipped (no small file system can be mounted here)"
 fi
+
+# A folder that takes no new file, with list files the user may write (as a user without
+# the superuser's rights): no error box, and the lists are rewritten where they stand.
+write_many_entries "$app/Huevane.mxj"
+cp "$app/Huevane.mxj" "$E2E_DIR/old-colours"
+printf 'FIRST\nSECOND' >"$app/labels.pxj"
+chmod 666 "$app/Huevane.mxj" "$app/labels.pxj"
+chmod 555 "$app"
+as_user=()
+if [[ $(id -u) == 0 ]]; then
+  chmod 755 "$E2E_DIR"
+  chmod 777 "$E2E_DIR/home" "$E2E_DIR/runtime"
+  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+start_with "${as_user[@]}"
+e2e_key "$E2E_WINDOW" alt+x
+# An error box at close would keep the program waiting for its answer.
+ended_or_asking() { ! kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_find_window "^Tintora$"; }
+e2e_poll 10 ended_or_asking
+kill -0 "$E2E_APP_PID" 2>/dev/null && e2e_fail "read-only folder: an error box at close"
+e2e_wait_exit 10
+chmod 755 "$app"
+(( E2E_APP_STATUS == 0 )) || e2e_fail "read-only folder: exit status $E2E_APP_STATUS"
+expect_old_colours_and_new_labels read-only-folder
 
 # A FIFO for the labels: refused at once, the window starts with the built-in labels.
 write_many_entries "$app/Huevane.mxj"
