@@ -19,11 +19,14 @@ int TUniformListView::RowCount() const { return model() ? model()->rowCount(root
 
 int TUniformListView::RowHeight() const
 {
+    if (rowHeight_ > 0)
+        return rowHeight_;
     if (RowCount() == 0 || !itemDelegate())
         return std::max(1, fontMetrics().height());
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    return std::max(1, itemDelegate()->sizeHint(option, model()->index(0, 0, rootIndex())).height());
+    rowHeight_ = std::max(1, itemDelegate()->sizeHint(option, model()->index(0, 0, rootIndex())).height());
+    return rowHeight_;
 }
 
 int TUniformListView::TopRow() const { return verticalScrollBar()->value(); }
@@ -144,8 +147,11 @@ QRegion TUniformListView::visualRegionForSelection(const QItemSelection &selecti
     return region;
 }
 
+// Runs after every change of the model, the delegate, the font or the size: the first row
+// is measured again.
 void TUniformListView::updateGeometries()
 {
+    rowHeight_ = 0;
     const int inSight = RowsInSight();
     verticalScrollBar()->setRange(0, std::max(0, RowCount() - inSight));
     verticalScrollBar()->setPageStep(inSight);

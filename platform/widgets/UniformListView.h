@@ -36,6 +36,9 @@ private:
     int RowsInSight() const;
     // The viewport's top edge, relative to the first row's top, of row `row`, cut to int.
     int RowTop(int row) const;
+
+    // The height of the first row, measured once per layout; 0 until then.
+    mutable int rowHeight_ = 0;
 };
 
 } // namespace platform
