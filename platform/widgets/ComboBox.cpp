@@ -1,11 +1,11 @@
 #include "platform/widgets/ComboBox.h"
 
 #include "platform/widgets/FocusChange.h"
+#include "platform/widgets/UniformListView.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListView>
 
 namespace platform {
 
@@ -17,9 +17,7 @@ TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
     setInsertPolicy(QComboBox::NoInsert);
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setFocusPolicy(Qt::StrongFocus);
-    auto *view = new QListView(this);
-    view->setUniformItemSizes(true);
-    setView(view);
+    setView(new TUniformListView(this));
     setModel(&items_);
     setCurrentIndex(-1);
     lineEdit()->installEventFilter(this);
@@ -54,7 +52,7 @@ void TComboBox::KeepingText(Change change)
         field->setSelection(selectionStart, selectionLength);
 }
 
-void TComboBox::SetItems(QByteArrayList items)
+void TComboBox::SetItems(TLineList items)
 {
     KeepingText([&] {
         items_.SetItems(std::move(items));
