@@ -21,7 +21,7 @@ TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
     setModel(&items_);
     setCurrentIndex(-1);
     lineEdit()->installEventFilter(this);
-    view->installEventFilter(this);
+    view()->installEventFilter(this);
     // The toolkit picks the item that matches the typed text when editing finishes (Return
     // or the focus leaving); typed text is never a pick here.
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
