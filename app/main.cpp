@@ -5,6 +5,8 @@
 
 #include <QApplication>
 
+using namespace controls;
+
 int main(int, char *argv[])
 {
     platform::KeepToolkitSettingsPrivate();
