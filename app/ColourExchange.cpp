@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <array>
 
+using namespace controls;
 using namespace platform;
 
 namespace {

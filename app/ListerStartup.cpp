@@ -29,6 +29,7 @@
 #include <QScreen>
 #include <QShortcut>
 
+using namespace controls;
 using namespace platform;
 
 namespace {

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 
+using namespace controls;
+
 int main(int, char *argv[])
 {
     platform::IgnoreWriteFailureSignals();

@@ -9,6 +9,7 @@
 #include "platform/widgets/SpeedButton.h"
 #include "platform/widgets/WidgetColors.h"
 
+using namespace controls;
 using namespace platform;
 using namespace listertest;
 
