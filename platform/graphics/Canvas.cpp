@@ -16,6 +16,11 @@ namespace platform {
 
 namespace {
 
+bool IsMonochrome(const QImage &image)
+{
+    return image.format() == QImage::Format_Mono || image.format() == QImage::Format_MonoLSB;
+}
+
 TRect Normalised(int x1, int y1, int x2, int y2)
 {
     return Rect(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
@@ -743,7 +748,7 @@ void TCanvas::ApplyClip()
 
 QImage TCanvas::SourceImage(const QImage &source) const
 {
-    if (source.format() != QImage::Format_Mono && source.format() != QImage::Format_MonoLSB)
+    if (!IsMonochrome(source))
         return source;
     // A monochrome source takes the text colour for black and the background colour for white.
     QImage mapped = source;
@@ -755,10 +760,16 @@ void TCanvas::Transfer(const QRectF &dest, const QImage &source, const QRectF &s
 {
     if (dest.isEmpty() || sourceRect.isEmpty())
         return;
-    // Reading the surface being painted on needs a copy of it first.
-    const QImage image = &source == Image() ? source.copy() : SourceImage(source);
     painter_->setCompositionMode(CompositionOf(rop));
-    painter_->drawImage(dest, image, sourceRect);
+    // Reading the surface being painted on needs a copy of it first. Any other colour source
+    // is read where it lies: a bitmap keeps a painter open on its image, and a handle to such
+    // an image is a deep copy of all of it, however little of it is drawn.
+    if (&source == Image())
+        painter_->drawImage(dest, source.copy(), sourceRect);
+    else if (IsMonochrome(source))
+        painter_->drawImage(dest, SourceImage(source), sourceRect);
+    else
+        painter_->drawImage(dest, source, sourceRect);
     painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
