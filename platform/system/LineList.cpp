@@ -7,12 +7,14 @@ namespace platform {
 
 namespace {
 
-// Calls `line(start)` for every line of text[0, size) and returns how many there are. The
-// next LF is looked up once and kept until the scan passes it, so that a text of lone CRs
-// costs one pass, not one pass per line.
+// Calls `line(start)` for every line of text[0, size) and returns how many there are;
+// `allCrLf` tells whether every line, the last included, ends in CR LF. The next LF is looked
+// up once and kept until the scan passes it, so that a text of lone CRs costs one pass, not
+// one pass per line.
 template <typename OnLine>
-qsizetype ScanLines(const char *text, qsizetype size, OnLine line)
+qsizetype ScanLines(const char *text, qsizetype size, OnLine line, bool &allCrLf)
 {
+    allCrLf = true;
     qsizetype count = 0;
     qsizetype pos = 0;
     qsizetype nextLf = -1;
@@ -25,10 +27,12 @@ qsizetype ScanLines(const char *text, qsizetype size, OnLine line)
         ++count;
         const void *cr = std::memchr(text + pos, '\r', size_t(nextLf - pos));
         if (!cr) {
+            allCrLf = false;
             pos = nextLf + 1;
             continue;
         }
         const qsizetype crAt = static_cast<const char *>(cr) - text;
+        allCrLf = allCrLf && crAt + 1 == nextLf && nextLf < size;
         pos = crAt + 1 == nextLf ? nextLf + 1 : crAt + 1;
     }
     return count;
@@ -54,8 +58,10 @@ TLineList TLineList::FromText(QByteArray text)
         text.truncate(static_cast<const char *>(nul) - text.constData());
     TLineList list;
     // Counted first, so the offsets take exactly their room and never a doubled copy.
-    list.starts_.reserve(size_t(ScanLines(text.constData(), text.size(), [](qsizetype) {})));
-    ScanLines(text.constData(), text.size(), [&list](qsizetype start) { list.starts_.push_back(start); });
+    bool allCrLf = true;
+    list.starts_.reserve(size_t(ScanLines(text.constData(), text.size(), [](qsizetype) {}, allCrLf)));
+    ScanLines(text.constData(), text.size(), [&list](qsizetype start) { list.starts_.push_back(start); }, allCrLf);
+    list.bufferIsFileForm_ = allCrLf;
     list.bytes_ = std::move(text);
     return list;
 }
@@ -94,14 +100,20 @@ void TLineList::Append(QByteArrayView line)
     starts_.push_back(bytes_.size());
     bytes_.append(line);
     bytes_.append("\r\n", 2);
+    bufferIsFileForm_ = bufferIsFileForm_ && !line.contains('\r') && !line.contains('\n');
 }
 
-void TLineList::Delete(qsizetype index) { starts_.erase(starts_.begin() + index); }
+void TLineList::Delete(qsizetype index)
+{
+    starts_.erase(starts_.begin() + index);
+    bufferIsFileForm_ = false;
+}
 
 void TLineList::Clear()
 {
     bytes_ = QByteArray();
     starts_ = std::vector<qsizetype>();
+    bufferIsFileForm_ = true;
 }
 
 bool TLineList::operator==(const TLineList &other) const

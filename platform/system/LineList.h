@@ -50,6 +50,9 @@ private:
 
     QByteArray bytes_;
     std::vector<qsizetype> starts_;
+    // Whether the buffer is the file form itself: every line in order, each ending in CR LF,
+    // nothing deleted. Then the save is one piece without looking at a line.
+    bool bufferIsFileForm_ = true;
 };
 
 template <typename Sink>
@@ -58,6 +61,8 @@ bool TLineList::ForEachPiece(Sink sink) const
     static constexpr char crLf[] = "\r\n";
     const char *data = bytes_.constData();
     const qsizetype size = bytes_.size();
+    if (bufferIsFileForm_)
+        return size == 0 || sink(QByteArrayView(data, size));
     qsizetype runStart = 0;
     qsizetype runEnd = 0;
     for (const qsizetype start : starts_) {

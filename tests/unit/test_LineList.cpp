@@ -62,6 +62,10 @@ void TestLineList::editsKeepTheFileForm_data()
     QTest::newRow("into an empty list") << QByteArray() << QStringList{"a127068212 ", "a255000000 DARK RED"};
     QTest::newRow("delete all") << QByteArray("a\r\nb\r\n") << QStringList{"d0", "d0"};
     QTest::newRow("nul ends the text") << QByteArray("a\r\nb\0c\r\n", 8) << QStringList{"ad"};
+    QTest::newRow("append after a last lone CR") << QByteArray("a\r\nb\r") << QStringList{"anew"};
+    QTest::newRow("append after a last lone LF") << QByteArray("a\r\nb\n") << QStringList{"anew"};
+    QTest::newRow("append to a CR LF file") << QByteArray("a\r\nb\r\n") << QStringList{"anew", "alast"};
+    QTest::newRow("delete from a CR LF file, then append") << QByteArray("a\r\nb\r\nc\r\n") << QStringList{"d1", "anew"};
 }
 
 void TestLineList::editsKeepTheFileForm()
