@@ -1,6 +1,6 @@
 // Starts a program, waits for its first top-level window to map, and prints what the start
 // cost: wall time, CPU of the process (all its threads) and its peak resident memory at that
-// moment. It then asks the window to close, as the close box does, and prints the time to
+// moment, and the same again once the window shows its first frame. It then asks the window to close, as the close box does, and prints the time to
 // the program's exit and its peak memory over its whole life.
 //
 //   startup_probe SETTLE_MS FOLDER PROGRAM [ARGS...]
@@ -8,13 +8,21 @@
 // The program runs in FOLDER; SETTLE_MS is how long the window stays open before the close
 // request. Output: one line of key=value pairs. Needs DISPLAY and no window manager (the
 // window must be a direct child of the root window, marked with the program's process id).
+//
+//   startup_probe SETTLE_MS FOLDER --open X,Y PROGRAM [ARGS...]
+//
+// also presses the mouse button (with xdotool) at X,Y of the window once it has settled, and
+// times from the press to the map of the drop-down it opens (any window of the program that is
+// not a hint); Escape closes it again before the close request.
 #include <xcb/xcb.h>
 
 #include <csignal>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +32,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -105,6 +114,123 @@ uint32_t WindowPid(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t
     return pid;
 }
 
+bool IsHint(xcb_connection_t *connection, xcb_window_t window)
+{
+    const xcb_atom_t typeAtom = Atom(connection, "_NET_WM_WINDOW_TYPE");
+    const xcb_atom_t tooltip = Atom(connection, "_NET_WM_WINDOW_TYPE_TOOLTIP");
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, typeAtom, XCB_ATOM_ATOM, 0, 16), nullptr);
+    bool hint = false;
+    if (reply) {
+        const auto *types = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
+        for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i)
+            hint = hint || types[i] == tooltip;
+    }
+    std::free(reply);
+    return hint;
+}
+
+// Runs xdotool with ARGS and waits for it: its input has reached the server when it exits.
+void Xdotool(std::vector<std::string> args)
+{
+    args.insert(args.begin(), "xdotool");
+    std::vector<char *> argv;
+    for (std::string &arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawnp(&child, "xdotool", nullptr, nullptr, argv.data(), environ) == 0)
+        waitpid(child, nullptr, 0);
+}
+
+// Clicks at `at` inside the window and returns the milliseconds from the click to the map of
+// the program's drop-down, or -1 when none came within a few seconds.
+double OpenDropDown(xcb_connection_t *connection, xcb_window_t window, xcb_window_t root, xcb_atom_t pidAtom,
+                    pid_t pid, int x, int y)
+{
+    xcb_translate_coordinates_reply_t *place = xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, window, root, int16_t(x), int16_t(y)), nullptr);
+    if (!place)
+        return -1;
+    const std::string rootX = std::to_string(place->dst_x), rootY = std::to_string(place->dst_y);
+    std::free(place);
+    Xdotool({"mousemove", rootX, rootY});
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    while (xcb_generic_event_t *event = xcb_poll_for_event(connection))
+        std::free(event);
+    // The list opens on the press. Timed from before xdotool starts: the figure includes its
+    // start, a few milliseconds, and so errs on the long side. (Its "click" waits 100 ms.)
+    const Clock::time_point clicked = Clock::now();
+    Xdotool({"mousedown", "1"});
+    double openMs = -1;
+    while (openMs < 0 && MillisecondsSince(clicked) < 5000) {
+        xcb_generic_event_t *event = xcb_poll_for_event(connection);
+        if (!event) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            continue;
+        }
+        if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+            const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
+            if (map->window != window && WindowPid(connection, map->window, pidAtom) == uint32_t(pid)
+                && !IsHint(connection, map->window))
+                openMs = MillisecondsSince(clicked);
+        }
+        std::free(event);
+    }
+    Xdotool({"mouseup", "1"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    Xdotool({"key", "Escape"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    return openMs;
+}
+
+// One row of the screen, as the root window shows it.
+std::vector<uint8_t> ScreenRow(xcb_connection_t *connection, xcb_window_t root, int x, int y, int width)
+{
+    xcb_get_image_reply_t *reply = xcb_get_image_reply(
+        connection,
+        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root, int16_t(x), int16_t(y), uint16_t(width), 1, ~0u),
+        nullptr);
+    std::vector<uint8_t> row;
+    if (reply) {
+        const uint8_t *data = xcb_get_image_data(reply);
+        row.assign(data, data + xcb_get_image_data_length(reply));
+    }
+    std::free(reply);
+    return row;
+}
+
+// Waits until the middle row of the window shows something other than what the screen showed
+// there before the program started: the program's first frame. The window is made without a
+// background of its own, so until then the screen keeps its old pixels.
+bool WaitForFirstFrame(xcb_connection_t *connection, xcb_window_t window, xcb_window_t root,
+                       const std::vector<uint8_t> &screenBefore, int screenWidth, int screenHeight)
+{
+    xcb_get_geometry_reply_t *geometry =
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+    xcb_translate_coordinates_reply_t *place =
+        xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, window, root, 0, 0), nullptr);
+    if (!geometry || !place) {
+        std::free(geometry);
+        std::free(place);
+        return false;
+    }
+    const int x = std::max(0, int(place->dst_x)), width = std::min(int(geometry->width), screenWidth - x);
+    const int y = place->dst_y + geometry->height / 2;
+    std::free(geometry);
+    std::free(place);
+    const size_t bytesPerPixel = screenBefore.size() / size_t(screenWidth) / size_t(screenHeight);
+    const Clock::time_point waiting = Clock::now();
+    while (MillisecondsSince(waiting) < 5000) {
+        const std::vector<uint8_t> now = ScreenRow(connection, root, x, y, width);
+        const auto before = screenBefore.begin() + std::ptrdiff_t((size_t(y) * size_t(screenWidth) + size_t(x)) * bytesPerPixel);
+        if (!now.empty() && !std::equal(now.begin(), now.end(), before))
+            return true;
+        std::this_thread::sleep_for(std::chrono::microseconds(250));
+    }
+    return false;
+}
+
 void SendDelete(xcb_connection_t *connection, xcb_window_t window)
 {
     xcb_client_message_event_t message{};
@@ -127,6 +253,15 @@ int main(int argc, char *argv[])
         return 2;
     }
     const int settleMs = std::atoi(argv[1]);
+    int programArg = 3;
+    int openX = -1, openY = -1;
+    if (std::strcmp(argv[3], "--open") == 0) {
+        if (argc < 6 || std::sscanf(argv[4], "%d,%d", &openX, &openY) != 2) {
+            std::fprintf(stderr, "--open needs X,Y and a program\n");
+            return 2;
+        }
+        programArg = 5;
+    }
     xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection)) {
         std::fprintf(stderr, "no X display\n");
@@ -138,12 +273,21 @@ int main(int argc, char *argv[])
     const xcb_atom_t pidAtom = Atom(connection, "_NET_WM_PID");
     xcb_flush(connection);
 
+    // The whole screen before the program starts, to tell its first frame by.
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    std::vector<uint8_t> screenBefore;
+    for (int y = 0; y < screen->height_in_pixels; ++y) {
+        const std::vector<uint8_t> row = ScreenRow(connection, root, 0, y, screen->width_in_pixels);
+        screenBefore.insert(screenBefore.end(), row.begin(), row.end());
+    }
+
     const Clock::time_point start = Clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
-        if (chdir(argv[2]) != 0)
+        // The program's own output (a picker may print its colour) stays out of the line.
+        if (chdir(argv[2]) != 0 || !std::freopen("/dev/null", "w", stdout))
             _exit(127);
-        execv(argv[3], argv + 3);
+        execv(argv[programArg], argv + programArg);
         _exit(127);
     }
 
@@ -165,6 +309,11 @@ int main(int argc, char *argv[])
     const double statCpuMs = StatCpuMilliseconds(pid);
     const double schedCpuMs = ScheduledCpuMilliseconds(pid);
     const long hwmKb = StatusKilobytes(pid, "VmHWM");
+    const bool framed = WaitForFirstFrame(connection, window, root, screenBefore, screen->width_in_pixels,
+                                          screen->height_in_pixels);
+    const double frameMs = framed ? MillisecondsSince(start) : -1;
+    const double frameCpuMs = ScheduledCpuMilliseconds(pid);
+    const long frameHwmKb = StatusKilobytes(pid, "VmHWM");
 
     // The window the program shows may be made again after its first map: the request goes
     // to the one mapped last.
@@ -183,6 +332,7 @@ int main(int argc, char *argv[])
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    const double openMs = openX < 0 ? 0 : OpenDropDown(connection, window, root, pidAtom, pid, openX, openY);
     const Clock::time_point closing = Clock::now();
     SendDelete(connection, window);
     // A request that came too early to be acted on is asked again; the output says so,
@@ -204,8 +354,10 @@ int main(int argc, char *argv[])
     }
     const double closeMs = MillisecondsSince(closing);
 
-    std::printf("map_ms=%.2f cpu_stat_ms=%.0f cpu_ms=%.2f hwm_kb=%ld close_ms=%.2f peak_kb=%ld maps=%d close_repeats=%d exit=%d\n",
-                mapMs, statCpuMs, schedCpuMs, hwmKb, closeMs, usage.ru_maxrss, maps, repeats,
+    std::printf("map_ms=%.2f cpu_stat_ms=%.0f cpu_ms=%.2f hwm_kb=%ld frame_ms=%.2f frame_cpu_ms=%.2f frame_hwm_kb=%ld "
+                "open_ms=%.2f close_ms=%.2f peak_kb=%ld maps=%d "
+                "close_repeats=%d exit=%d\n",
+                mapMs, statCpuMs, schedCpuMs, hwmKb, frameMs, frameCpuMs, frameHwmKb, openMs, closeMs, usage.ru_maxrss, maps, repeats,
                 WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
     xcb_disconnect(connection);
     return 0;

@@ -16,6 +16,7 @@ private slots:
     void splitsLines();
     void joinsWithCrLf();
     void everyByteRoundTrips();
+    void millionsOfEntriesRoundTrip();
     void ansiTextRoundTrips();
     void missingFileCannotBeOpened();
     void failedSaveKeepsTheOldFile();
@@ -66,6 +67,37 @@ void TestStringFile::everyByteRoundTrips()
     QFile file(name);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), line + "\r\nx\r\n");
+}
+
+// Five million entries of every byte a list may hold, of lengths 0 to 8: read and written
+// back, the file comes out byte for byte as it went in.
+void TestStringFile::millionsOfEntriesRoundTrip()
+{
+    QByteArray alphabet;
+    for (int b = 1; b < 256; ++b)
+        if (b != '\r' && b != '\n')
+            alphabet.append(char(b));
+    constexpr int entries = 5'000'000;
+    QByteArray text;
+    text.reserve(qsizetype(entries) * 6 + alphabet.size());
+    const QByteArray twice = alphabet + alphabet;
+    for (int i = 0; i < entries; ++i)
+        text.append(twice.constData() + i % alphabet.size(), i % 9).append("\r\n", 2);
+    QTemporaryDir dir;
+    const QString original = dir.filePath(QStringLiteral("Huevane.mxj"));
+    const QString copy = dir.filePath(QStringLiteral("copy.mxj"));
+    QFile file(original);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(text), text.size());
+    file.close();
+
+    const TLineList lines = LoadLinesFromFile(original);
+    QCOMPARE(lines.Count(), qsizetype(entries));
+    QCOMPARE(lines.Line(entries - 1), twice.mid((entries - 1) % alphabet.size(), (entries - 1) % 9));
+    SaveLinesToFile(lines, copy);
+    QFile written(copy);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll() == text);
 }
 
 void TestStringFile::ansiTextRoundTrips()
