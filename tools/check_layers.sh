@@ -10,6 +10,7 @@ declare -A allowed=(
   [platform/graphics]="platform/core platform/graphics"
   [platform/system]="platform/core platform/system"
   [platform/sound]="platform/core platform/sound"
+  [platform/sound/output]="platform/core platform/sound"
   [platform/pictures/raster]="platform/core platform/pictures/raster"
   [platform/pictures/metafile]="platform/core platform/graphics platform/pictures/raster platform/pictures/metafile"
   [platform/pictures]="platform/core platform/graphics platform/pictures/raster platform/pictures/metafile platform/pictures"
