@@ -5,6 +5,7 @@
 #include "app/ScreenPortal.h"
 #include "app/StoredPalette.h"
 #include "app/ToolsWindow.h"
+#include "controls/Adjustor.h"
 
 #include "platform/core/ColorModels.h"
 #include "platform/core/Error.h"
@@ -14,6 +15,7 @@
 #include "platform/widgets/ErrorBox.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/RadioButton.h"
 #include "platform/widgets/Shape.h"
 
 #include <QApplication>
@@ -131,6 +133,12 @@ bool TColourExchange::Take(const QMimeData *mime, const QString &from)
 
 void TColourExchange::Show(TColor colour, const QString &report)
 {
+    // With "F&orm" checked a take ends with the focus on the adjuster, as a recall does. A recall
+    // starts from the stored list; a key or a drop may come while the red bar has the focus, and
+    // leaving that bar puts the face back to rest. So the focus leaves it before the colour is
+    // shown rather than after.
+    if (lister_.F1->Checked())
+        lister_.udder->setFocus();
     RunGuarded([&] { lister_.TakeColour(colour); });
     if (!tools_)
         return;
