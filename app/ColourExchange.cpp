@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <array>
 
+using namespace controls;
 using namespace platform;
 
 namespace {

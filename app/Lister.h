@@ -13,12 +13,15 @@ class QCheckBox;
 class QColorDialog;
 class QMenu;
 class QPushButton;
-class TAdjustor;
 class TColourExchange;
+
+namespace controls {
+class TAdjustor;
 class TColorButton;
 class TGradLabel;
 class TjvShape;
 class TktMultiBevel;
+} // namespace controls
 
 namespace platform {
 class TComboBox;
@@ -45,10 +48,10 @@ public:
     // Controls, in the order of the layout (which is also the stacking order of the
     // non-windowed ones).
     platform::TShape *bottom = nullptr;
-    TjvShape *shaper = nullptr;
+    controls::TjvShape *shaper = nullptr;
     platform::TImage *Image1 = nullptr;
-    TktMultiBevel *recbevel = nullptr;
-    TktMultiBevel *katie = nullptr;
+    controls::TktMultiBevel *recbevel = nullptr;
+    controls::TktMultiBevel *katie = nullptr;
     platform::TShape *show = nullptr;
     platform::TLabel *Label4 = nullptr;
     platform::TLabel *Label5 = nullptr;
@@ -61,7 +64,7 @@ public:
     platform::TSpeedButton *engine = nullptr;
     platform::TSpeedButton *Closeme = nullptr;
     platform::TLabel *randshow = nullptr;
-    TGradLabel *huevane = nullptr;
+    controls::TGradLabel *huevane = nullptr;
     platform::TScrollingCredits *helper = nullptr;
     platform::TScrollBar *First = nullptr;
     platform::TScrollBar *Second = nullptr;
@@ -70,12 +73,12 @@ public:
     platform::TEdit *Edit3 = nullptr;
     platform::TEdit *Edit2 = nullptr;
     QPushButton *Button3 = nullptr;
-    TColorButton *addrgb = nullptr;
-    TColorButton *Textcol = nullptr;
-    TColorButton *toggler = nullptr;
+    controls::TColorButton *addrgb = nullptr;
+    controls::TColorButton *Textcol = nullptr;
+    controls::TColorButton *toggler = nullptr;
     platform::TComboBox *showme = nullptr;
     QCheckBox *check = nullptr;
-    TAdjustor *udder = nullptr;
+    controls::TAdjustor *udder = nullptr;
     platform::TRadioButton *F1 = nullptr;
     platform::TRadioButton *F2 = nullptr;
     platform::TRadioButton *graf = nullptr;
@@ -174,7 +177,7 @@ private:
     platform::TSpeedButton *MakeSpeedButton(const QString &caption, QRect place, const QString &hint);
     platform::TScrollBar *MakeChannelBar(int top);
     platform::TEdit *MakeChannelBox(int top);
-    TColorButton *MakeColorButton(const QString &caption, QRect place, const QString &hint);
+    controls::TColorButton *MakeColorButton(const QString &caption, QRect place, const QString &hint);
     platform::TComboBox *MakeList(QRect place, const QString &text, const QString &hint);
     platform::TRadioButton *MakeRadioButton(const QString &caption, QRect place, const QString &hint);
 

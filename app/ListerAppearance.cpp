@@ -14,6 +14,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 
+using namespace controls;
 using namespace platform;
 
 namespace {

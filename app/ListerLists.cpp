@@ -15,6 +15,7 @@
 
 #include <QMessageBox>
 
+using namespace controls;
 using namespace platform;
 
 void TLister::addrgbClick(QObject *)

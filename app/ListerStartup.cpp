@@ -29,6 +29,7 @@
 #include <QScreen>
 #include <QShortcut>
 
+using namespace controls;
 using namespace platform;
 
 namespace {
@@ -160,10 +161,12 @@ void TLister::FormDestroy(QObject *)
 {
     exeFolder = ExecutableFolder();
     QDir::setCurrent(exeFolder);
+    // Each list is saved on its own: a colours file the disk refused reports its error and
+    // leaves the labels to be saved all the same.
     if (storedColoursMayBeWritten_)
-        SaveLinesToFile(showme->Items().Items(), storedColoursFile);
+        RunGuarded([this] { SaveLinesToFile(showme->Items().Items(), storedColoursFile); });
     if (labelsMayBeWritten_)
-        SaveLinesToFile(listcols->Items().Items(), labelsFile);
+        RunGuarded([this] { SaveLinesToFile(listcols->Items().Items(), labelsFile); });
 }
 
 void TLister::FormResize(QObject *) { randshow->move(339, randshow->y()); }

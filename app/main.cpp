@@ -2,11 +2,15 @@
 #include "platform/widgets/ErrorBox.h"
 #include "platform/system/PrivateSettings.h"
 #include "platform/system/QuitSignals.h"
+#include "platform/system/WriteSignals.h"
 
 #include <QApplication>
 
+using namespace controls;
+
 int main(int, char *argv[])
 {
+    platform::IgnoreWriteFailureSignals();
     platform::KeepToolkitSettingsPrivate();
     // The program takes no arguments: the toolkit sees only the program's name, so that none
     // of its own options (-reverse, -style, -platform, ...) act.

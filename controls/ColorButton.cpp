@@ -14,6 +14,8 @@
 
 using namespace platform;
 
+namespace controls {
+
 namespace {
 
 constexpr std::array<unsigned, 3> ColumnFlags{DT_LEFT, DT_CENTER, DT_RIGHT};
@@ -156,7 +158,7 @@ void TColorButton::SetColor(TColor value)
     Repaint();
 }
 
-void TColorButton::SetFontStyle(::TFontStyle value)
+void TColorButton::SetFontStyle(controls::TFontStyle value)
 {
     if (value == fontStyle_)
         return;
@@ -419,3 +421,5 @@ void TColorButton::resizeEvent(QResizeEvent *event)
     TCustomControl::resizeEvent(event);
     Repaint();
 }
+
+} // namespace controls

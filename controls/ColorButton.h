@@ -7,15 +7,16 @@
 #include "platform/pictures/Picture.h"
 #include "platform/core/Rect.h"
 
-namespace platform {
-class TAccelerator;
-}
-
 #include <QSize>
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
 
+namespace platform {
+class TAccelerator;
+}
+
+namespace controls {
 
 // The button's own enumerations, in their stored order. The alignments form three rows
 // (top, middle, bottom) of three columns (left, centre, right).
@@ -117,8 +118,8 @@ public:
     // Changes of the font repaint the button.
     platform::TFont &Font() { return font_; }
     const platform::TFont &Font() const { return font_; }
-    ::TFontStyle FontStyle() const { return fontStyle_; }
-    void SetFontStyle(::TFontStyle value);
+    controls::TFontStyle FontStyle() const { return fontStyle_; }
+    void SetFontStyle(controls::TFontStyle value);
     // The owned picture; SetPicture copies another picture's graphic into it.
     platform::TPicture &Picture() { return picture_; }
     const platform::TPicture &Picture() const { return picture_; }
@@ -185,7 +186,7 @@ private:
     platform::TPicture picture_;
     int spacing_ = 2;
     TButtonStyle style_{bsCenter, bsShowFocus, bsSpeedKey, bsMultiLine};
-    ::TFontStyle fontStyle_ = fnNormal;
+    controls::TFontStyle fontStyle_ = fnNormal;
     TButtonState state_ = TButtonState::Up;
 
     QString caption_;
@@ -195,3 +196,5 @@ private:
     // The left button went down on the button, so its release inside clicks.
     bool leftPressed_ = false;
 };
+
+} // namespace controls

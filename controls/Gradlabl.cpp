@@ -9,6 +9,8 @@
 
 using namespace platform;
 
+namespace controls {
+
 namespace {
 
 constexpr int initialWidth = 120;
@@ -284,3 +286,5 @@ void TGradLabel::mouseDoubleClickEvent(QMouseEvent *event)
         Fire(OnDblClick, this);
     TGraphicControl::mousePressEvent(event);
 }
+
+} // namespace controls

@@ -9,6 +9,8 @@
 
 using namespace platform;
 
+namespace controls {
+
 namespace {
 
 constexpr int boldWeight = 700;
@@ -83,3 +85,5 @@ void DrawShapeCaption(TCanvas &canvas, const TShapeCaption &caption, const TFont
     picture.SetTransparent(true);
     canvas.Draw(0, 0, picture);
 }
+
+} // namespace controls

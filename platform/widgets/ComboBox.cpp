@@ -1,11 +1,11 @@
 #include "platform/widgets/ComboBox.h"
 
 #include "platform/widgets/FocusChange.h"
+#include "platform/widgets/UniformListView.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListView>
 
 namespace platform {
 
@@ -17,13 +17,11 @@ TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
     setInsertPolicy(QComboBox::NoInsert);
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setFocusPolicy(Qt::StrongFocus);
-    auto *view = new QListView(this);
-    view->setUniformItemSizes(true);
-    setView(view);
+    setView(new TUniformListView(this));
     setModel(&items_);
     setCurrentIndex(-1);
     lineEdit()->installEventFilter(this);
-    view->installEventFilter(this);
+    view()->installEventFilter(this);
     // The toolkit picks the item that matches the typed text when editing finishes (Return
     // or the focus leaving); typed text is never a pick here.
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
@@ -54,7 +52,7 @@ void TComboBox::KeepingText(Change change)
         field->setSelection(selectionStart, selectionLength);
 }
 
-void TComboBox::SetItems(QByteArrayList items)
+void TComboBox::SetItems(TLineList items)
 {
     KeepingText([&] {
         items_.SetItems(std::move(items));

@@ -19,7 +19,7 @@ public:
 
     TByteStringListModel &Items() { return items_; }
     const TByteStringListModel &Items() const { return items_; }
-    void SetItems(QByteArrayList items);
+    void SetItems(TLineList items);
     void AppendItem(const QByteArray &item);
     void DeleteItem(qsizetype index);
     void ClearItems();

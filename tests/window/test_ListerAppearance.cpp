@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QMenu>
 
+using namespace controls;
 using namespace platform;
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include <QColorDialog>
 
+using namespace controls;
 using namespace platform;
 using namespace listertest;
 
