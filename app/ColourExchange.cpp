@@ -6,6 +6,8 @@
 #include "app/StoredPalette.h"
 #include "app/ToolsWindow.h"
 #include "controls/Adjustor.h"
+#include "controls/Gradlabl.h"
+#include "controls/jvShape.h"
 
 #include "platform/core/ColorModels.h"
 #include "platform/core/Error.h"
@@ -15,6 +17,7 @@
 #include "platform/widgets/ErrorBox.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/RadioButton.h"
 #include "platform/widgets/Shape.h"
 
@@ -93,7 +96,8 @@ TColourExchange::TColourExchange(TLister &lister) : QObject(&lister), lister_(li
     for (QWidget *child : lister_.findChildren<QWidget *>())
         child->setAcceptDrops(false);
     lister_.installEventFilter(this);
-    lister_.show->installEventFilter(this);
+    for (QWidget *onPanel : PanelParts())
+        onPanel->installEventFilter(this);
 
     for (QScrollBar *bar : {static_cast<QScrollBar *>(lister_.First), static_cast<QScrollBar *>(lister_.Second),
                             static_cast<QScrollBar *>(lister_.Third)})
@@ -173,10 +177,17 @@ TToolsWindow *TColourExchange::OpenTools()
     return tools_;
 }
 
+// The top panel and what is drawn on it: the title, the shape and the engine's label cover most
+// of it, and a press on any of them is a press on the panel.
+std::array<QWidget *, 4> TColourExchange::PanelParts() const
+{
+    return {lister_.show, lister_.huevane, lister_.shaper, lister_.randshow};
+}
+
 bool TColourExchange::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == lister_.show)
-        return DragFromPanel(event);
+    if (watched != &lister_)
+        return DragFromPanel(static_cast<QWidget *>(watched), event);
     switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
@@ -198,17 +209,19 @@ bool TColourExchange::eventFilter(QObject *watched, QEvent *event)
 }
 
 // The top panel hands out the mixed colour when the left button drags away from it.
-bool TColourExchange::DragFromPanel(QEvent *event)
+bool TColourExchange::DragFromPanel(QWidget *part, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        pressed_ = mouse->button() == Qt::LeftButton;
-        pressedAt_ = mouse->position().toPoint();
+        // The title reaches below the panel's edge; only what lies on the panel counts.
+        pressedAt_ = part->mapTo(&lister_, mouse->position().toPoint());
+        pressed_ = mouse->button() == Qt::LeftButton && lister_.show->geometry().contains(pressedAt_);
     } else if (event->type() == QEvent::MouseButtonRelease) {
         pressed_ = false;
     } else if (event->type() == QEvent::MouseMove && pressed_) {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        if ((mouse->position().toPoint() - pressedAt_).manhattanLength() < QApplication::startDragDistance())
+        const QPoint at = part->mapTo(&lister_, mouse->position().toPoint());
+        if ((at - pressedAt_).manhattanLength() < QApplication::startDragDistance())
             return false;
         pressed_ = false;
         const TColor colour = lister_.MixedColour();
