@@ -36,7 +36,6 @@ page_left=3
 thumb_left() { echo $(( groove_left + (2 * $1 * travel + 255) / (2 * 255) )); }
 grip_x() { echo $(( $(thumb_left "$1") + grip )); }
 position_of_thumb() { echo $(( (2 * ($1 - groove_left) * 255 + travel) / (2 * travel) )); }
-rgb() { echo "$1,$2,$3"; }
 
 entries=()
 store() { e2e_click "$window" "${add_to_list[@]}"; entries+=("$(printf '%03d%03d%03d ' "$1" "$2" "$3")"); }
@@ -49,23 +48,24 @@ thumb() {
   echo "$span"
 }
 
-# expect_thumb NAME CHANNEL POSITION: the thumb stands at the position, within a pixel.
-expect_thumb() {
-  local shot left right expected
+# expect_thumbs NAME R G B: each thumb stands at its channel's position, within a pixel.
+expect_thumbs() {
+  local shot channel left right expected
+  local -a positions=("$2" "$3" "$4")
   shot=$(e2e_screenshot "$window" "$1")
-  read -r left right < <(thumb "$shot" "$2")
-  expected=$(thumb_left "$3")
-  (( right - left + 1 == thumb_length && left - expected <= 1 && expected - left <= 1 )) ||
-    e2e_fail "$1: thumb of bar $2 at $left..$right, expected from $expected (position $3); see $shot"
+  for channel in 0 1 2; do
+    read -r left right < <(thumb "$shot" "$channel")
+    expected=$(thumb_left "${positions[channel]}")
+    (( right - left + 1 == thumb_length && left - expected <= 1 && expected - left <= 1 )) ||
+      e2e_fail "$1: thumb of bar $channel at $left..$right, expected from $expected (position ${positions[channel]}); see $shot"
+  done
 }
 
 # expect_mix NAME R G B TARGET-POINTS...: the targets show the mix and every thumb stands at
 # its channel's part of it.
 expect_mix() {
-  local name=$1 channel; shift
-  local -a mix=("$1" "$2" "$3"); shift 3
-  e2e_expect_pixels "$window" "$name" "$(rgb "${mix[@]}")" 0 "$@"
-  for channel in 0 1 2; do expect_thumb "$name" "$channel" "${mix[channel]}"; done
+  e2e_expect_pixels "$window" "$1" "$2,$3,$4" 0 "${@:5}"
+  expect_thumbs "$@"
 }
 
 # read_thumb CHANNEL: the position that the channel's thumb shows once the screen is still.
@@ -85,13 +85,13 @@ read_thumb() {
 drag_thumb() { e2e_drag "$window" "$(grip_x "$2")" "$(grip_x "$3")" "${bar_y[$1]}"; }
 
 # Start: every thumb at 0, as the geometry above has it.
-expect_thumb start 0 0
+expect_thumbs start 0 0 0
 
 # No preview target: the red thumb goes where it is dragged and nothing takes a colour.
 from=0
 for to in 50 99 150 255 0; do
   drag_thumb 0 "$from" "$to"
-  expect_thumb "none-$from-$to" 0 "$to"
+  expect_thumbs "none-$from-$to" "$to" 0 0
   e2e_expect_pixels "$window" "none-$from-$to" "$face" 0 "${top_panel[@]}" "${bottom_panel[@]}"
   from=$to
 done
