@@ -131,24 +131,37 @@ bool TScrollBar::PointerOnPressedControl() const
     return pressed_ == QStyle::SC_ScrollBarSlider || ControlAt(pointer_) == pressed_;
 }
 
+// The left button steps, pages or grabs the thumb where it is held. Where the style has it,
+// the middle button on the groove puts the thumb's middle under the pointer and drags it.
 void TScrollBar::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton || pressed_ != QStyle::SC_None) {
+    const QPoint point = event->position().toPoint();
+    const QStyle::SubControl control = ControlAt(point);
+    const bool jump = event->button() == Qt::MiddleButton &&
+                      (control == QStyle::SC_ScrollBarSlider || control == QStyle::SC_ScrollBarAddPage ||
+                       control == QStyle::SC_ScrollBarSubPage) &&
+                      style()->styleHint(QStyle::SH_ScrollBar_MiddleClickAbsolutePosition, nullptr, this);
+    if (pressed_ != QStyle::SC_None || (event->button() != Qt::LeftButton && !jump)) {
         event->ignore();
         return;
     }
-    pointer_ = event->position().toPoint();
-    const QStyle::SubControl control = ControlAt(pointer_);
-    if (control == QStyle::SC_ScrollBarSlider) {
+    pointer_ = point;
+    if (jump) {
+        grabOffset_ = ThumbLength() / 2;
+        pressed_ = QStyle::SC_ScrollBarSlider;
+        Scroll(scTrack, PositionForThumbAt(Along(pointer_) - grabOffset_));
+    } else if (control == QStyle::SC_ScrollBarSlider) {
         grabOffset_ = Along(pointer_) - Along(ControlRect(control).topLeft());
+        pressed_ = control;
     } else if (const auto code = CodeOf(control)) {
+        pressed_ = control;
         Step(*code);
         repeat_.start(repeatDelay, this);
     } else {
         event->ignore();
         return;
     }
-    pressed_ = control;
+    pressedButton_ = event->button();
     update();
 }
 
@@ -178,7 +191,7 @@ void TScrollBar::timerEvent(QTimerEvent *event)
 
 void TScrollBar::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton || pressed_ == QStyle::SC_None) {
+    if (event->button() != pressedButton_ || pressed_ == QStyle::SC_None) {
         event->ignore();
         return;
     }

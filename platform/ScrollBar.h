@@ -19,10 +19,11 @@ using TScrollEvent = std::function<void(QObject *sender, TScrollCode code, int &
 // position still in place), every change of its position (OnChange), and once more when the
 // action ends (OnScroll with scEndScroll). The bar decides the actions itself, so that the
 // report always comes first: a thumb drag reports each move, a held arrow or trough each
-// repeat (the trough stops when the thumb reaches the pointer), and the release ends it; each
-// wheel notch and each item of its context menu is an action of its own. It takes the focus
-// and handles its keys: Left/Up one step down, Right/Down one step up, Page Up/Down a page,
-// Home/End the ends; the key's release ends the action.
+// repeat (the trough stops when the thumb reaches the pointer), a middle click puts the thumb
+// under the pointer and drags it, and the release ends the action; each wheel notch and each
+// item of its context menu is an action of its own. It takes the focus and handles its keys:
+// Left/Up one step down, Right/Down one step up, Page Up/Down a page, Home/End the ends; the
+// key's release ends the action.
 class TScrollBar : public QScrollBar {
     Q_OBJECT
 public:
@@ -67,6 +68,7 @@ private:
 
     bool keyScrolling_ = false;
     QStyle::SubControl pressed_ = QStyle::SC_None;
+    Qt::MouseButton pressedButton_ = Qt::NoButton;
     QPoint pointer_;
     int grabOffset_ = 0; // from the thumb's start to the pointer, while dragging
     QBasicTimer repeat_;

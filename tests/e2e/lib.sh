@@ -251,12 +251,13 @@ e2e_wheel() {
   xdotool click --repeat "$count" --delay 50 "$button"
 }
 
-# e2e_right_click WINDOW X Y
-e2e_right_click() {
+# e2e_click_button WINDOW X Y BUTTON: a click of the button (2 middle, 3 right) at client
+# position X,Y.
+e2e_click_button() {
   local x y
   read -r x y < <(e2e_screen_point "$1" "$2" "$3")
   e2e_pointer_to "$x" "$y"
-  xdotool click 3
+  xdotool click "$4"
 }
 
 # e2e_row_span FILE Y FROM-X TO-X R,G,B: prints "FIRST LAST", the first and last x of the

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The three bars driven by the mouse alone, as a hand does: slow thumb drags from 0, 50, 99,
 # 150 and 255 with no preview target, with "&Rectangle" and with "F&orm" checked (each picked
-# by a click), a held arrow, a held trough, the wheel both ways and two items of the bar's
-# context menu. After each, the thumb lies where the pointer left it, the preview targets show
-# the mix, and "&Add to List" stores the three boxes as nine digits: the colours file written
-# at close holds one entry per case.
+# by a click), a held arrow, a held trough, the wheel both ways, two items of the bar's
+# context menu and a middle click. After each, the thumb lies where the pointer left it, the
+# preview targets show the mix, and "&Add to List" stores the three boxes as nine digits: the
+# colours file written at close holds one entry per case.
 source "$E2E_LIB"
 e2e_setup "$1"
 e2e_start_first_run
@@ -152,7 +152,7 @@ store 0 "$green" "$blue"
 # menu_item X ITEM: right-clicks the blue bar at X and clicks the item of its context menu.
 menu_item() {
   local menu_x menu_y
-  e2e_right_click "$window" "$1" "${bar_y[2]}"
+  e2e_click_button "$window" "$1" "${bar_y[2]}" 3
   e2e_poll 5 e2e_find_other_window "$window" || e2e_fail "the blue bar showed no context menu"
   local menu=$E2E_OTHER
   e2e_screenshot "$menu" "menu-$2" >/dev/null
@@ -166,6 +166,11 @@ store 0 "$green" 200
 menu_item 300 "$page_left"
 expect_mix menu-page-left 0 "$green" 199 "${top_panel[@]}" "${bottom_panel[@]}"
 store 0 "$green" 199
+
+# A middle click on the blue groove puts the thumb's middle under the pointer.
+e2e_click_button "$window" "$(grip_x 120)" "${bar_y[2]}" 2
+expect_mix middle-click 0 "$green" 120 "${top_panel[@]}" "${bottom_panel[@]}"
+store 0 "$green" 120
 
 e2e_click "$window" "${close_button[@]}"
 e2e_wait_exit 10

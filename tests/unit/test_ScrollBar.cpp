@@ -103,6 +103,17 @@ Gesture Drag(QList<int> positions)
     };
 }
 
+// A middle-button drag that starts where the thumb's middle would be at the first position.
+Gesture MiddleDrag(QList<int> positions)
+{
+    return [positions](TScrollBar &bar) {
+        QTest::mousePress(&bar, Qt::MiddleButton, {}, GripAt(bar, positions.first()));
+        for (int position : positions.mid(1))
+            QTest::mouseMove(&bar, GripAt(bar, position));
+        QTest::mouseRelease(&bar, Qt::MiddleButton, {}, GripAt(bar, positions.last()));
+    };
+}
+
 Gesture ClickOn(QStyle::SubControl part)
 {
     return [part](TScrollBar &bar) { QTest::mouseClick(&bar, Qt::LeftButton, {}, MiddleOf(bar, part)); };
@@ -201,6 +212,8 @@ void TestScrollBar::eachActionReportsBeforeItMovesAndEnds_data()
     QTest::newRow("thumb dragged up from 0") << 0 << Drag({3, 40, 99, 120}) << Steps("track", 0, {3, 40, 99, 120});
     QTest::newRow("thumb dragged down from 255 across 100")
         << 255 << Drag({200, 101, 94, 0}) << Steps("track", 255, {200, 101, 94, 0});
+    QTest::newRow("middle click in the trough") << 0 << MiddleDrag({180}) << Steps("track", 0, {180});
+    QTest::newRow("middle drag from the trough") << 200 << MiddleDrag({60, 70, 50}) << Steps("track", 200, {60, 70, 50});
     QTest::newRow("right arrow") << 9 << ClickOn(QStyle::SC_ScrollBarAddLine) << Steps("line down", 9, {10});
     QTest::newRow("left arrow") << 100 << ClickOn(QStyle::SC_ScrollBarSubLine) << Steps("line up", 100, {99});
     QTest::newRow("left arrow at the end") << 0 << ClickOn(QStyle::SC_ScrollBarSubLine) << Steps("line up", 0, {0});
