@@ -123,16 +123,33 @@ for to in 99 150 255 0; do
   from=$to
 done
 
+# thumb_reaches CHANNEL X: the channel's thumb covers client column X or lies right of it.
+thumb_reaches() {
+  local left right
+  read -r left right < <(thumb "$(e2e_screenshot "$window" holding)" "$1")
+  (( right >= $2 ))
+}
+
+# hold_until X Y CONDITION...: holds the left button at X,Y until the condition holds (however
+# slow the machine), and half a second more, so that a repeat too many would show.
+hold_until() {
+  local x=$1 y=$2; shift 2
+  e2e_press "$window" "$x" "$y"
+  e2e_poll 30 "$@" || { e2e_release; e2e_fail "holding at $x,$y never got to: $*"; }
+  sleep 0.5
+  e2e_release
+}
+
 # The green bar's right arrow held: it repeats, and the bar stays where the release left it.
-e2e_hold "$window" "${green_right_arrow[@]}" 1.5
+hold_until "${green_right_arrow[@]}" thumb_reaches 1 "$(( $(thumb_left 3) + thumb_length - 1 ))"
 green=$(read_thumb 1)
-(( green >= 3 )) || e2e_fail "the held arrow moved the green bar to $green only"
+(( green >= 3 )) || e2e_fail "the green bar fell back to $green after the held arrow"
 expect_mix arrow-held 0 "$green" 0 "${top_panel[@]}" "${bottom_panel[@]}"
 store 0 "$green" 0
 
 # The blue trough held right of the thumb: the thumb walks to the pointer and stops under it.
 pointer=$(grip_x 25)
-e2e_hold "$window" "$pointer" "${bar_y[2]}" 3
+hold_until "$pointer" "${bar_y[2]}" thumb_reaches 2 "$pointer"
 blue=$(read_thumb 2)
 thumb_start=$(thumb_left "$blue")
 (( thumb_start <= pointer && pointer <= thumb_start + thumb_length - 1 && thumb_start + thumb_length - 1 - pointer <= 2 )) ||
