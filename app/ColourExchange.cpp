@@ -67,6 +67,12 @@ QString ScreenPickProblem()
                           "this session has neither");
 }
 
+// "1 colour", "3 colours".
+QString Counted(qsizetype count, const char *one, const char *many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
 QFileDialog::Options DialogOptions() { return QFileDialog::DontUseNativeDialog; }
 
 QByteArrayList StoredEntries(const TComboBox &list)
@@ -297,9 +303,11 @@ void TColourExchange::ExportPalette()
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(format.Write(stored.Palette)) < 0 || !file.commit())
         throw Error(QStringLiteral("Cannot create file %1").arg(fileName));
-    QString report = QStringLiteral("Exported %1 colours to %2").arg(stored.Palette.size()).arg(QFileInfo(fileName).fileName());
+    QString report = QStringLiteral("Exported %1 to %2")
+                         .arg(Counted(qsizetype(stored.Palette.size()), "colour", "colours"), QFileInfo(fileName).fileName());
     if (stored.LeftOut > 0)
-        report += QStringLiteral(" (%1 entries that are no colour left out)").arg(stored.LeftOut);
+        report += QStringLiteral(" (%1 no colour left out)")
+                      .arg(Counted(stored.LeftOut, "entry that is", "entries that are"));
     Report(report);
 }
 
@@ -319,5 +327,6 @@ void TColourExchange::ImportPalette()
     const TPalette palette = ReadPalette(file.readAll());
     for (const TPaletteEntry &entry : palette)
         lister_.showme->AppendItem(StoredEntryOf(entry));
-    Report(QStringLiteral("Imported %1 colours from %2").arg(palette.size()).arg(QFileInfo(fileName).fileName()));
+    Report(QStringLiteral("Imported %1 from %2")
+               .arg(Counted(qsizetype(palette.size()), "colour", "colours"), QFileInfo(fileName).fileName()));
 }

@@ -380,7 +380,7 @@ void TestListerExchange::exportOfTheStoredList()
     else
         QCOMPARE(written, contents);
     QCOMPARE(ToolsText(lister, QStringLiteral("Status")),
-             QStringLiteral("Exported 3 colours to %1 (1 entries that are no colour left out)").arg(fileName));
+             QStringLiteral("Exported 3 colours to %1 (1 entry that is no colour left out)").arg(fileName));
     QVERIFY(harness.Boxes().Seen().isEmpty());
     // The stored list itself stays as it was.
     QCOMPARE(lister.showme->Items().Count(), 4);
@@ -391,14 +391,18 @@ void TestListerExchange::importAppendsStoredEntries_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QByteArray>("palette");
     QTest::addColumn<QByteArrayList>("appended");
+    QTest::addColumn<QString>("status");
 
     QTest::newRow("GIMP-written") << "sunset.gpl"
                                   << QByteArray("GIMP Palette\r\nName: Sunset\r\nColumns: 4\r\n# by hand\r\n"
                                                 "255 128   0\tOrange peel\r\n  0   0   0\tUntitled\r\n 17  34  51\r\n")
-                                  << QByteArrayList{"255128000 Orange peel", "000000000 ", "017034051 "};
+                                  << QByteArrayList{"255128000 Orange peel", "000000000 ", "017034051 "}
+                                  << "Imported 3 colours from sunset.gpl";
     QTest::newRow("JSON") << "web.json"
                           << QByteArray(R"({"colors": [{"name": "Caf\u00e9 \u20ac", "hex": "#0a141e"}, {"hex": "#fff"}]})")
-                          << QByteArrayList{"010020030 Caf\xe9 \x80", "255255255 "};
+                          << QByteArrayList{"010020030 Caf\xe9 \x80", "255255255 "} << "Imported 2 colours from web.json";
+    QTest::newRow("one colour") << "one.gpl" << QByteArray("GIMP Palette\n  0   0 128\tNavy\n")
+                                << QByteArrayList{"000000128 Navy"} << "Imported 1 colour from one.gpl";
 }
 
 void TestListerExchange::importAppendsStoredEntries()
@@ -406,6 +410,7 @@ void TestListerExchange::importAppendsStoredEntries()
     QFETCH(QString, fileName);
     QFETCH(QByteArray, palette);
     QFETCH(QByteArrayList, appended);
+    QFETCH(QString, status);
 
     TListerHarness harness;
     TLister &lister = StartWithLists(harness, "127068212 DARK RED\r\n");
@@ -415,8 +420,7 @@ void TestListerExchange::importAppendsStoredEntries()
 
     QVERIFY(harness.Boxes().Seen().isEmpty());
     QCOMPARE(lister.showme->Items().Items(), QByteArrayList{"127068212 DARK RED"} + appended);
-    QCOMPARE(ToolsText(lister, QStringLiteral("Status")),
-             QStringLiteral("Imported %1 colours from %2").arg(appended.size()).arg(fileName));
+    QCOMPARE(ToolsText(lister, QStringLiteral("Status")), status);
 
     // An imported entry recalls as one added by hand.
     Reactivate(lister);
