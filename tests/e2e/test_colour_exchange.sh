@@ -45,24 +45,20 @@ clipboard_is() {
     || e2e_fail "the clipboard holds \"$(xclip -o -selection clipboard)\", not \"$1\""
 }
 
-# bar_value SHOT ROW: the position that the thumb of the bar on that row shows. Its light face
-# starts at x = 126 for 0 and runs 411 pixels further for 255.
-bar_value() {
-  local start
-  start=$(/usr/bin/convert "$1" -crop 437x1+126+"$2" +repage -depth 8 txt:- |
-    awk -F'[ ,:()]+' 'NR > 1 { if ($3 >= 240 && $4 >= 240 && $5 >= 240) { if (!run) s = $1; if (++run == 20) { print s; exit } } else run = 0 }')
-  [[ -n "$start" ]] || e2e_fail "no thumb on row $2 of $1"
-  echo $(( (start * 255 + 205) / 411 ))
-}
-
-# expect_bars NAME R G B: each thumb within one step of its value on the screenshot NAME.
+# expect_bars NAME R G B: each bar's thumb stands at its value, within a pixel, on the
+# screenshot NAME. A thumb is 28 pixels long on the groove from x 125 to 563 (grey 230) and
+# travels 411 pixels for the 255 steps.
 expect_bars() {
-  local shot name=$1 i value; shift
-  shot=$(e2e_screenshot "$window" "$name")
+  local name=$1 shot channel left right expected; shift
   local -a wanted=("$@")
-  for i in 0 1 2; do
-    value=$(bar_value "$shot" "${bar_rows[i]}")
-    (( value - wanted[i] <= 1 && wanted[i] - value <= 1 )) || e2e_fail "$name: bar $i shows $value, not ${wanted[i]}; see $shot"
+  shot=$(e2e_screenshot "$window" "$name")
+  for channel in 0 1 2; do
+    left="" right=""
+    read -r left right < <(e2e_row_span "$shot" "${bar_rows[channel]}" 125 563 230,230,230) || true
+    # Measured by its right end: near 0 the groove's frame pixel joins the thumb's left one.
+    expected=$(( 125 + (2 * wanted[channel] * 411 + 255) / 510 + 27 ))
+    [[ -n "$left" ]] && (( right - left + 1 >= 28 && right - expected <= 1 && expected - right <= 1 )) ||
+      e2e_fail "$name: thumb of bar $channel at ${left:-?}..${right:-?}, expected to end at $expected (value ${wanted[channel]}); see $shot"
   done
 }
 
@@ -119,18 +115,24 @@ tools=$E2E_WINDOW
 e2e_expect_pixels "$window" exchange-no-colour "1,2,3" 0 "${top_panel[@]}" "${bottom_panel[@]}"
 expect_bars exchange-no-colour 1 2 3
 e2e_screenshot "$tools" exchange-no-colour-tools >/dev/null
-# The status line is the window's last line; its message is selected and copied.
-read -r tools_width tools_height < <(e2e_client_size "$tools" | tr x ' ')
-e2e_click "$tools" 40 $(( tools_height - 30 ))
-e2e_key "$tools" ctrl+a ctrl+c
-clipboard_is 'Nothing taken from the clipboard: "teal-ish" is not a colour: use #RRGGBB, #RGB, rgb(r, g, b) or r,g,b'
+# status_is TEXT: the status line, the tools window's last line, says TEXT; its message is
+# selected and copied.
+status_is() {
+  local height
+  height=$(e2e_client_size "$tools" | cut -dx -f2)
+  e2e_click "$tools" 40 $(( height - 30 ))
+  e2e_key "$tools" ctrl+a ctrl+c
+  clipboard_is "$1"
+}
+status_is 'Nothing taken from the clipboard: "teal-ish" is not a colour: use #RRGGBB, #RGB, rgb(r, g, b) or r,g,b'
 echo "no colour: passed"
 
 # ---- Drag: the title on the top panel is pressed and dragged onto the other program, which
 # is told the colour in both types.
 drag() {
   local from_x=$1 from_y=$2 to_x=$3 to_y=$4 step
-  xdotool mousemove --sync "$from_x" "$from_y" mousedown 1
+  e2e_pointer_to "$from_x" "$from_y"
+  xdotool mousedown 1
   for step in 1 2 3 4 5 6 7 8 9 10 11 12; do
     xdotool mousemove --sync $(( from_x + (to_x - from_x) * step / 12 )) $(( from_y + (to_y - from_y) * step / 12 ))
     sleep 0.05
@@ -169,7 +171,7 @@ pointer_at() { [[ $(xdotool getmouselocation --shell | grep -E '^[XY]=' | tr '\n
 
 start_x=$(( peer_x + 20 )) start_y=$(( peer_y + 30 ))
 target_x=$(( start_x + 3 )) target_y=$(( start_y + 2 ))
-xdotool mousemove --sync "$start_x" "$start_y"
+e2e_pointer_to "$start_x" "$start_y"
 e2e_key "$tools" alt+s
 e2e_poll 10 picker_shown || e2e_fail "no picker over the screen"
 expect_loupe exchange-loupe-start "$start_x" "$start_y" 80,120,255
@@ -188,7 +190,7 @@ e2e_expect_pixels "$window" exchange-pick-cancelled "92,128,0" 0 "${top_panel[@]
 
 # 3 x 3 around pixel (23, 32): four even neighbours give blue 4 x 255 / 9 = 113.
 e2e_key "$tools" alt+m Down
-xdotool mousemove --sync "$target_x" "$target_y"
+e2e_pointer_to "$target_x" "$target_y"
 e2e_key "$tools" alt+s
 e2e_poll 10 picker_shown || e2e_fail "no picker over the screen"
 expect_loupe exchange-loupe-averaged "$target_x" "$target_y" 92,128,0
@@ -213,7 +215,7 @@ e2e_poll 10 e2e_window_gone "$dialog" || e2e_fail "the dialog did not take the p
 # window; a click on column 257 averages two columns of the left half and one of the right.
 e2e_key "$tools" alt+p
 e2e_poll 10 e2e_find_window '^$' || e2e_fail "no picker over the picture"
-xdotool mousemove --sync $(( 100 + 257 )) $(( 266 + 100 ))
+e2e_pointer_to $(( 100 + 257 )) $(( 266 + 100 ))
 # The area is too low for the loupe above or below the point, so it lies whole at the top,
 # right of the point: its centre cell shows the left half, the caption below the cells the
 # average that a click takes.
@@ -242,10 +244,12 @@ palette_dialog() {
   e2e_poll 10 e2e_window_gone "$dialog" || e2e_fail "the $2 dialog did not close"
 }
 palette_dialog alt+e 'Export Palette' export-dialog
+status_is 'Exported 3 colours to exported.gpl'
 e2e_expect_bytes "$E2E_DIR/exported.gpl" 'GIMP Palette\nName: Tintora\nColumns: 0\n#\n%s\tDARK RED\n%s\n%s\n' \
   ' 10  20  30' '127  68 212' '  5 200 100'
 palette_dialog alt+i 'Import Palette' import-dialog
 e2e_screenshot "$tools" exchange-imported >/dev/null
+status_is 'Imported 3 colours from exported.gpl'
 
 e2e_key "$window" Escape
 e2e_wait_exit 10
