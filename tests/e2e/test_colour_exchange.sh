@@ -257,4 +257,8 @@ e2e_wait_exit 10
 e2e_expect_bytes "$E2E_DIR/app/Huevane.mxj" '%s\r\n' '010020030 DARK RED' '127068212 ' '005200100 ' \
   '010020030 DARK RED' '127068212 ' '005200100 '
 e2e_expect_bytes "$E2E_DIR/app/labels.pxj" 'DARK RED\r\n'
+# The dialogs keep no history of ours: nothing stays in the home folder but the window
+# manager's cache.
+leftovers=$(find "$E2E_DIR/home" -mindepth 1 -not -path '*/.cache*')
+[[ -z "$leftovers" ]] || e2e_fail "settings left in the home folder: $leftovers"
 echo "palettes: passed"
