@@ -144,6 +144,12 @@ bool TColourExchange::Take(const QMimeData *mime, const QString &from)
 
 void TColourExchange::Show(TColor colour, const QString &report)
 {
+    // A recall shows a colour only where "F&orm" or "&Rectangle" sends it; with neither checked
+    // nothing would move, so the user is told what would show it.
+    if (!lister_.F1->Checked() && !lister_.F2->Checked()) {
+        Report(QStringLiteral("Nothing shows %1: check Form or Rectangle, as for a stored colour").arg(HexText(colour)));
+        return;
+    }
     // With "F&orm" checked a take ends with the focus on the adjuster, as a recall does. A recall
     // starts from the stored list; a key or a drop may come while the red bar has the focus, and
     // leaving that bar puts the face back to rest. So the focus leaves it before the colour is

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Colours between Tintora and other programs with keyboard and mouse only. A colour set by
-# xclip is pasted with the key and moves the bars, the boxes and the preview; text that is
-# no colour changes nothing and the tools window says why; the copy key is read back with
-# xclip in both types; the top panel is dragged onto another program, which drops a colour
-# of its own back. In the tools window (its key): a known pixel of a pattern on the screen is
-# picked with the loupe and the arrow keys, then as a 3 x 3 average; a loaded picture is
-# picked with the mouse; the stored colours go out as a GIMP palette through the file dialog
-# and come back in, and the colours file holds them after the close.
+# xclip is pasted with the key and moves the bars, the boxes and the preview, or, with no
+# radio button checked, nothing and the tools window says so; text that is no colour changes
+# nothing and the tools window says why; the copy key is read back with xclip in both types;
+# the top panel is dragged onto another program, which drops a colour of its own back. In the
+# tools window (its key): a known pixel of a pattern on the screen is picked with the loupe
+# and the arrow keys, then as a 3 x 3 average; a loaded picture is picked with the mouse; the
+# stored colours go out as a GIMP palette through the file dialog and come back in, and the
+# colours file holds them after the close.
 source "$E2E_LIB"
 e2e_setup "$1"
 e2e_write_lists '010020030 DARK RED\r\n' 'DARK RED\r\n'
@@ -74,6 +75,26 @@ expect_boxes() {
   done
 }
 
+# status_is TEXT: the status line, the tools window's last line, says TEXT; its message is
+# selected and copied.
+status_is() {
+  local height
+  height=$(e2e_client_size "$tools" | cut -dx -f2)
+  e2e_click "$tools" 40 $(( height - 30 ))
+  e2e_key "$tools" ctrl+a ctrl+c
+  clipboard_is "$1"
+}
+
+# ---- Paste with no radio button checked: as for a recall nothing shows the colour, and the
+# tools window opens to say what would.
+clipboard '#7F44D4'
+e2e_key "$window" ctrl+shift+v
+e2e_poll 10 e2e_find_window '^Tintora Tools$' || e2e_fail "no tools window after a paste that nothing shows"
+tools=$E2E_WINDOW
+e2e_expect_pixels "$window" exchange-pasted-nowhere "238,209,99" 0 "${top_panel[@]}" "${bottom_panel[@]}"
+expect_bars exchange-pasted-nowhere 0 0 0
+status_is 'Nothing shows #7F44D4: check Form or Rectangle, as for a stored colour'
+
 # ---- Paste: "F&orm" takes the colour into the bars, boxes and panels.
 e2e_key "$window" alt+o
 clipboard '#7F44D4'
@@ -107,23 +128,12 @@ colour_bytes=$(xclip -o -selection clipboard -t application/x-color | od -An -tx
 [[ $colour_bytes == " 0101 0202 0303 ffff " ]] || e2e_fail "application/x-color holds$colour_bytes"
 echo "copy and paste: passed"
 
-# ---- Text that is no colour: nothing moves, and the tools window opens to say why.
+# ---- Text that is no colour: nothing moves, and the tools window says why.
 clipboard 'teal-ish'
 e2e_key "$window" ctrl+shift+v
-e2e_poll 10 e2e_find_window '^Tintora Tools$' || e2e_fail "no tools window after a paste of no colour"
-tools=$E2E_WINDOW
 e2e_expect_pixels "$window" exchange-no-colour "1,2,3" 0 "${top_panel[@]}" "${bottom_panel[@]}"
 expect_bars exchange-no-colour 1 2 3
 e2e_screenshot "$tools" exchange-no-colour-tools >/dev/null
-# status_is TEXT: the status line, the tools window's last line, says TEXT; its message is
-# selected and copied.
-status_is() {
-  local height
-  height=$(e2e_client_size "$tools" | cut -dx -f2)
-  e2e_click "$tools" 40 $(( height - 30 ))
-  e2e_key "$tools" ctrl+a ctrl+c
-  clipboard_is "$1"
-}
 status_is 'Nothing taken from the clipboard: "teal-ish" is not a colour: use #RRGGBB, #RGB, rgb(r, g, b) or r,g,b'
 echo "no colour: passed"
 

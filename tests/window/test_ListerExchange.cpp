@@ -219,6 +219,9 @@ void TestListerExchange::pasteTakesTheColourAsARecall()
         QCOMPARE(lister.show->Brush().Color(), clDefaultFace);
         QCOMPARE(lister.bottom->Brush().Color(), clDefaultFace);
         QCOMPARE(lister.Shape1->Brush().Style(), bsClear);
+        // Nothing shows the colour, so the tools window says what would.
+        QCOMPARE(ToolsText(lister, QStringLiteral("Status")),
+                 QStringLiteral("Nothing shows #010203: check Form or Rectangle, as for a stored colour"));
     }
 }
 
