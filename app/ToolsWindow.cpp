@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <array>
@@ -62,6 +63,9 @@ TToolsWindow::TToolsWindow(TServices services, QWidget *owner)
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     status_->setMinimumHeight(status_->fontMetrics().height() * 2);
     layout->addWidget(status_);
+    // Escape closes it as it closes a dialog; an open drop-down list takes the key first.
+    auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
     Refresh();
 }
 

@@ -305,6 +305,16 @@ void TestListerExchange::notationsFollowTheBars()
     ClickTool(lister, QStringLiteral("CopyHex"));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("#0000FF"));
     QVERIFY(QApplication::clipboard()->mimeData()->hasColor());
+
+    // Escape closes the tools window alone; the main window's own Escape stays unreached.
+    TToolsWindow *tools = ToolsOf(lister);
+    QApplication::setActiveWindow(tools);
+    QVERIFY(QTest::qWaitForWindowActive(tools));
+    QVERIFY(tools->isAncestorOf(QApplication::focusWidget()));
+    QPointer<TToolsWindow> watched(tools);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!watched);
+    QVERIFY(lister.isVisible());
 }
 
 void TestListerExchange::contrast_data()
