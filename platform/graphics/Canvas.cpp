@@ -208,6 +208,52 @@ private:
 // p - w/2 .. p + (w-1)/2, so odd widths sit on pixel centres and even ones on pixel edges.
 double WideOffset(int width) { return width % 2 ? 0.5 : 0.0; }
 
+// The wedge of the ellipse in box between the rays from its centre towards two radial
+// points, counter-clockwise from the first, in pixel coordinates (pixel x at x).
+class TWedge {
+public:
+    TWedge(const TRect &box, TPoint start, TPoint end)
+        : cx_((box.Left + box.Right - 1) / 2.0), cy_((box.Top + box.Bottom - 1) / 2.0),
+          a_(std::max(box.Width() - 1, 0) / 2.0), b_(std::max(box.Height() - 1, 0) / 2.0),
+          from_(Angle(start.x(), start.y())), sweep_(Turn(Angle(end.x(), end.y()) - from_))
+    {
+        if (sweep_ == 0)
+            sweep_ = fullTurn;
+    }
+
+    QPointF Centre() const { return {cx_, cy_}; }
+
+    bool Contains(int x, int y) const
+    {
+        constexpr double tolerance = 1e-9;
+        if (x == cx_ && y == cy_)
+            return true;
+        return Turn(Angle(x, y) - from_) <= sweep_ + tolerance;
+    }
+
+    // Where the ray towards p crosses the ellipse.
+    QPointF ArcPoint(TPoint p) const
+    {
+        const double dx = p.x() - cx_;
+        const double dy = p.y() - cy_;
+        const double t = std::atan2(dy * a_, dx * b_);
+        return {cx_ + a_ * std::cos(t), cy_ + b_ * std::sin(t)};
+    }
+
+private:
+    static constexpr double fullTurn = 2 * std::numbers::pi;
+    // Counter-clockwise from 3 o'clock, y pointing up.
+    double Angle(double x, double y) const { return std::atan2(-(y - cy_), x - cx_); }
+    static double Turn(double angle) { return angle < 0 ? angle + fullTurn : angle; }
+
+    double cx_;
+    double cy_;
+    double a_;
+    double b_;
+    double from_;
+    double sweep_;
+};
+
 } // namespace
 
 // The kinds of boxed figure and their extra parameters.
@@ -451,6 +497,14 @@ void TCanvas::DrawFigure(TRect box, const TFigure &figure)
     if (pen_.Style() == psInsideFrame && width > 1)
         box = Rect(box.Left + width / 2, box.Top + width / 2, box.Right - (width - 1) / 2,
                    box.Bottom - (width - 1) / 2);
+    if (figure.Kind == TFigure::ellipse && width > 1) {
+        DrawWideEllipse(box, width);
+        return;
+    }
+    if (figure.Kind == TFigure::pie && width > 1) {
+        DrawWidePie(box, figure.Start, figure.End, width);
+        return;
+    }
     FigureSpans(box, figure, figure_);
     SplitOutline(figure_, outline_, inside_);
     FillSpans(inside_);
@@ -470,23 +524,54 @@ void TCanvas::DrawFigure(TRect box, const TFigure &figure)
                                   std::min(figure.CornerHeight, box.Height()) / 2.0);
         break;
     case TFigure::ellipse:
-        painter_->drawEllipse(line);
-        break;
-    case TFigure::pie: {
-        // Qt counts sixteenths of a degree counter-clockwise from 3 o'clock.
-        const double cx = (box.Left + box.Right) / 2.0;
-        const double cy = (box.Top + box.Bottom) / 2.0;
-        const auto degrees = [cx, cy](TPoint p) {
-            return std::atan2(-(p.y() - cy), p.x() - cx) * 180.0 / std::numbers::pi;
-        };
-        const double start = degrees(figure.Start);
-        double sweep = degrees(figure.End) - start;
-        if (sweep <= 0)
-            sweep += 360.0;
-        painter_->drawPie(line, int(std::lround(start * 16)), int(std::lround(sweep * 16)));
+    case TFigure::pie:
         break;
     }
-    }
+    EndWideStroke();
+}
+
+void TCanvas::WideRing(const TRect &box, int width)
+{
+    // The pen's band is the ring between two ellipses, one grown by the pen's outer half
+    // and one shrunk by its inner half: filled as pixels, it has no gaps whatever the size.
+    const int outside = width / 2;
+    const int inside = (width - 1) / 2 + 1;
+    EllipseSpans(Rect(box.Left - outside, box.Top - outside, box.Right + width - 1 - outside,
+                      box.Bottom + width - 1 - outside),
+                 figure_);
+    EllipseSpans(Rect(box.Left + inside, box.Top + inside, box.Right - 1 - outside, box.Bottom - 1 - outside),
+                 inside_);
+    SubtractSpans(figure_, inside_, outline_);
+}
+
+void TCanvas::DrawWideEllipse(const TRect &box, int width)
+{
+    WideRing(box, width);
+    FillSpans(inside_);
+    PaintSpans(outline_, QBrush(ToQColor(pen_.Color())), pen_.Mode());
+}
+
+void TCanvas::DrawWidePie(const TRect &box, TPoint start, TPoint end, int width)
+{
+    // The wedge is filled up to its 1-pixel outline; the pen's band over it is the part of
+    // the ring between the two rays, and the radials are straight wide lines from the centre
+    // to where the rays cross the ellipse.
+    PieSpans(box, start, end, figure_);
+    FillSpans(figure_);
+    WideRing(box, width);
+    const TWedge wedge(box, start, end);
+    rects_.clear();
+    for (const TSpan &span : outline_)
+        for (int x = span.Left; x < span.Right; ++x)
+            if (wedge.Contains(x, span.Y))
+                rects_.emplace_back(x, span.Y, 1, 1);
+    PaintRects(rects_.data(), int(rects_.size()), QBrush(ToQColor(pen_.Color())), pen_.Mode());
+    const double offset = WideOffset(width);
+    const QPointF centre = wedge.Centre() + QPointF(offset, offset);
+    const QPointF radials[] = {wedge.ArcPoint(start) + QPointF(offset, offset), centre,
+                               wedge.ArcPoint(end) + QPointF(offset, offset)};
+    BeginWideStroke();
+    painter_->drawPolyline(radials, 3);
     EndWideStroke();
 }
 

@@ -183,6 +183,11 @@ private:
     void EndWideStroke();
     void FigureSpans(const TRect &box, const TFigure &figure, TSpans &out) const;
     void DrawFigure(TRect box, const TFigure &figure);
+    // Leaves the band of a wide pen around the ellipse in outline_ and what lies inside it
+    // in inside_.
+    void WideRing(const TRect &box, int width);
+    void DrawWideEllipse(const TRect &box, int width);
+    void DrawWidePie(const TRect &box, TPoint start, TPoint end, int width);
     void FillSpans(const TSpans &spans);
     void PaintSpans(const TSpans &spans, const QBrush &brush, TPenMode mode);
     void PaintRects(const QRect *rects, int count, const QBrush &brush, TPenMode mode);

@@ -168,6 +168,24 @@ void PieSpans(const TRect &box, TPoint start, TPoint end, TSpans &out)
     }
 }
 
+void SubtractSpans(const TSpans &from, const TSpans &cut, TSpans &out)
+{
+    out.clear();
+    auto c = cut.begin();
+    for (const TSpan &span : from) {
+        while (c != cut.end() && (c->Y < span.Y || (c->Y == span.Y && c->Right <= span.Left)))
+            ++c;
+        int x = span.Left;
+        for (auto k = c; k != cut.end() && k->Y == span.Y && k->Left < span.Right; ++k) {
+            if (k->Left > x)
+                out.push_back({span.Y, x, k->Left});
+            x = std::max(x, k->Right);
+        }
+        if (x < span.Right)
+            out.push_back({span.Y, x, span.Right});
+    }
+}
+
 void SplitOutline(const TSpans &figure, TSpans &outline, TSpans &inside)
 {
     outline.clear();

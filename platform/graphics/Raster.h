@@ -31,6 +31,9 @@ void RoundRectSpans(const TRect &box, int cornerWidth, int cornerHeight, TSpans 
 // towards end; equal directions give the whole ellipse.
 void PieSpans(const TRect &box, TPoint start, TPoint end, TSpans &out);
 
+// The pixels of `from` that are not in `cut`; both ordered by row, then by column.
+void SubtractSpans(const TSpans &from, const TSpans &cut, TSpans &out);
+
 // Splits a figure into its 1-pixel outline (pixels with a left, right, upper or lower
 // neighbour outside the figure) and the rest.
 void SplitOutline(const TSpans &figure, TSpans &outline, TSpans &inside);

@@ -46,6 +46,11 @@ private slots:
     void polygonFillModes_data();
     void polygonFillModes();
     void pieCoversItsWedge();
+    void wideOutlinesHaveNoPinholes_data();
+    void wideOutlinesHaveNoPinholes();
+    void wideEllipseIsCentredOnEdge();
+    void widePieRadialsAreStraight_data();
+    void widePieRadialsAreStraight();
     void hatchFollowsBackgroundMode();
     void focusRectIsDottedAndUndoes();
     void pixels();
@@ -325,6 +330,110 @@ void TestCanvas::pieCoversItsWedge()
     QCOMPARE(PixelAt(image, 15, 10), clWhite);
     QCOMPARE(PixelAt(image, 0, 10), clBlack);
     QCOMPARE(PixelAt(image, 9, 10), clBlack); // the straight side
+}
+
+void TestCanvas::wideOutlinesHaveNoPinholes_data()
+{
+    QTest::addColumn<bool>("pie");
+    QTest::addColumn<int>("penWidth");
+    for (const bool pie : {false, true})
+        for (int penWidth : {2, 3, 4, 6})
+            QTest::addRow("%s, pen %d", pie ? "pie" : "ellipse", penWidth) << pie << penWidth;
+}
+
+void TestCanvas::wideOutlinesHaveNoPinholes()
+{
+    QFETCH(bool, pie);
+    QFETCH(int, penWidth);
+    // Every box size in a range: gaps between the pen's band and the fill showed at most.
+    QStringList holed;
+    for (int w = 4; w <= 48; ++w)
+        for (int h = 6; h <= 36; ++h) {
+            QImage image = BlankImage(w + 12, h + 12, blue);
+            {
+                TCanvas canvas(&image);
+                canvas.Pen().SetWidth(penWidth);
+                canvas.Brush().SetColor(red);
+                if (pie)
+                    canvas.Pie(6, 6, 6 + w, 6 + h, 6 + w / 2, 6, 6 + w / 2, 6 + h);
+                else
+                    canvas.Ellipse(6, 6, 6 + w, 6 + h);
+            }
+            if (testsupport::CountEnclosed(image, blue) > 0)
+                holed << QStringLiteral("%1 x %2").arg(w).arg(h);
+        }
+    QVERIFY2(holed.isEmpty(), qPrintable(holed.mid(0, 10).join(QStringLiteral(", "))));
+}
+
+void TestCanvas::wideEllipseIsCentredOnEdge()
+{
+    // The pen of 3 covers one pixel outside the 1-pixel outline and one inside it.
+    QImage image = BlankImage(30, 20);
+    {
+        TCanvas canvas(&image);
+        canvas.Pen().SetWidth(3);
+        canvas.Brush().SetColor(red);
+        canvas.Ellipse(5, 4, 25, 16);
+    }
+    QCOMPARE(InkBounds(image), QRect(4, 3, 22, 14));
+    QCOMPARE(InkBounds(image, clBlack).isNull(), false);
+    QCOMPARE(PixelAt(image, 15, 3), clBlack);
+    QCOMPARE(PixelAt(image, 15, 5), clBlack);
+    QCOMPARE(PixelAt(image, 15, 6), red);
+    QCOMPARE(PixelAt(image, 4, 10), clBlack);
+    QCOMPARE(PixelAt(image, 6, 10), clBlack);
+    QCOMPARE(PixelAt(image, 7, 10), red);
+}
+
+void TestCanvas::widePieRadialsAreStraight_data()
+{
+    QTest::addColumn<int>("penWidth");
+    QTest::addColumn<bool>("upright"); // the straight side up and down, or across
+    for (int penWidth : {2, 3, 4})
+        for (const bool upright : {true, false})
+            QTest::addRow("pen %d, %s", penWidth, upright ? "upright side" : "flat side") << penWidth << upright;
+}
+
+void TestCanvas::widePieRadialsAreStraight()
+{
+    QFETCH(int, penWidth);
+    QFETCH(bool, upright);
+    // A flat half ellipse, the box of the status area's shape: the two radials from the
+    // centre form one straight side. Bent radials leaned several pixels at their ends.
+    constexpr int w = 283;
+    constexpr int h = 31;
+    QImage image = BlankImage(w + 10, h + 10);
+    {
+        TCanvas canvas(&image);
+        canvas.Pen().SetWidth(penWidth);
+        canvas.Brush().SetColor(red);
+        if (upright)
+            canvas.Pie(5, 5, 5 + w, 5 + h, 5 + w / 2, 5, 5 + w / 2, 5 + h); // left half
+        else
+            canvas.Pie(5, 5, 5 + w, 5 + h, 5, 5 + h / 2, 5 + w, 5 + h / 2); // lower half
+    }
+    // Where the ink ends on the straight side, row by row (or column by column) away from
+    // the arc.
+    QList<int> edges;
+    if (upright) {
+        for (int y = 5 + 3; y < 5 + h - 3; ++y) {
+            int right = 0;
+            for (int x = 0; x < image.width(); ++x)
+                if (PixelAt(image, x, y) != clWhite)
+                    right = x;
+            edges << right;
+        }
+    } else {
+        for (int x = 5 + w / 5; x < 5 + w - w / 5; ++x) {
+            int top = image.height();
+            for (int y = image.height() - 1; y >= 0; --y)
+                if (PixelAt(image, x, y) != clWhite)
+                    top = y;
+            edges << top;
+        }
+    }
+    const auto [low, high] = std::minmax_element(edges.begin(), edges.end());
+    QVERIFY2(*high - *low <= 1, qPrintable(QStringLiteral("the side runs from %1 to %2").arg(*low).arg(*high)));
 }
 
 void TestCanvas::hatchFollowsBackgroundMode()
