@@ -133,31 +133,22 @@ void RoundRectSpans(const TRect &box, int cornerWidth, int cornerHeight, TSpans 
     }
 }
 
-void PieSpans(const TRect &box, TPoint start, TPoint end, TSpans &out)
+namespace {
+
+constexpr double fullTurn = 2 * std::numbers::pi;
+constexpr double tolerance = 1e-9;
+
+double Turn(double angle) { return angle < 0 ? angle + fullTurn : angle; }
+
+// The pixels of `figure` for which keep(x, y) holds.
+template <typename Keep>
+void KeepPixels(const TSpans &figure, Keep &&keep, TSpans &out)
 {
-    TSpans ellipse;
-    EllipseSpans(box, ellipse);
-    const double cx = (box.Left + box.Right) / 2.0;
-    const double cy = (box.Top + box.Bottom) / 2.0;
-    constexpr double fullTurn = 2 * std::numbers::pi;
-    // Angles counter-clockwise from 3 o'clock, y pointing up.
-    const auto angleOf = [cx, cy](double x, double y) { return std::atan2(-(y - cy), x - cx); };
-    const auto turn = [](double angle) { return angle < 0 ? angle + fullTurn : angle; };
-    const double from = angleOf(start.x(), start.y());
-    const double sweep = turn(angleOf(end.x(), end.y()) - from);
-    if (sweep == 0) {
-        out = std::move(ellipse);
-        return;
-    }
-    constexpr double tolerance = 1e-9;
     out.clear();
-    for (const TSpan &span : ellipse) {
+    for (const TSpan &span : figure) {
         int runStart = INT_MIN;
         for (int x = span.Left; x <= span.Right; ++x) {
-            const double px = x + 0.5;
-            const double py = span.Y + 0.5;
-            const bool atCentre = std::abs(px - cx) < tolerance && std::abs(py - cy) < tolerance;
-            const bool inside = x < span.Right && (atCentre || turn(angleOf(px, py) - from) <= sweep + tolerance);
+            const bool inside = x < span.Right && keep(x, span.Y);
             if (inside && runStart == INT_MIN)
                 runStart = x;
             if (!inside && runStart != INT_MIN) {
@@ -166,6 +157,79 @@ void PieSpans(const TRect &box, TPoint start, TPoint end, TSpans &out)
             }
         }
     }
+}
+
+} // namespace
+
+TWedge::TWedge(const TRect &box, TPoint start, TPoint end)
+    : centre_((box.Left + box.Right) / 2.0, (box.Top + box.Bottom) / 2.0)
+{
+    from_ = AngleOf(start.x(), start.y());
+    sweep_ = Turn(AngleOf(end.x(), end.y()) - from_);
+    if (sweep_ == 0) {
+        whole_ = true;
+        sweep_ = fullTurn;
+    }
+}
+
+double TWedge::AngleOf(double x, double y) const { return std::atan2(-(y - centre_.y()), x - centre_.x()); }
+
+bool TWedge::Contains(int x, int y) const
+{
+    if (whole_)
+        return true;
+    const double px = x + 0.5;
+    const double py = y + 0.5;
+    const bool atCentre = std::abs(px - centre_.x()) < tolerance && std::abs(py - centre_.y()) < tolerance;
+    return atCentre || Turn(AngleOf(px, py) - from_) <= sweep_ + tolerance;
+}
+
+QPointF TWedge::Towards(double angle, double a, double b) const
+{
+    // The ellipse is a circle stretched by a and b: the ray's angle on that circle.
+    const double t = std::atan2(std::sin(angle) * a, std::cos(angle) * b);
+    return {centre_.x() + a * std::cos(t), centre_.y() - b * std::sin(t)};
+}
+
+void PieSpans(const TRect &box, TPoint start, TPoint end, TSpans &out)
+{
+    TSpans ellipse;
+    EllipseSpans(box, ellipse);
+    const TWedge wedge(box, start, end);
+    if (wedge.Whole()) {
+        out = std::move(ellipse);
+        return;
+    }
+    KeepPixels(ellipse, [&wedge](int x, int y) { return wedge.Contains(x, y); }, out);
+}
+
+void ArcSpans(const TRect &box, TPoint start, TPoint end, TSpans &out)
+{
+    TSpans ellipse, outline, inside;
+    EllipseSpans(box, ellipse);
+    SplitOutline(ellipse, outline, inside);
+    const TWedge wedge(box, start, end);
+    KeepPixels(outline, [&wedge](int x, int y) { return wedge.Contains(x, y); }, out);
+}
+
+void ChordSpans(const TRect &box, TPoint start, TPoint end, TSpans &out)
+{
+    TSpans ellipse;
+    EllipseSpans(box, ellipse);
+    const TWedge wedge(box, start, end);
+    if (wedge.Whole()) {
+        out = std::move(ellipse);
+        return;
+    }
+    const double a = box.Width() / 2.0;
+    const double b = box.Height() / 2.0;
+    const QPointF from = wedge.Towards(wedge.From(), a, b);
+    const QPointF to = wedge.Towards(wedge.From() + wedge.Sweep(), a, b);
+    const QPointF chord = to - from;
+    const auto side = [&](QPointF p) { return chord.x() * (p.y() - from.y()) - chord.y() * (p.x() - from.x()); };
+    // The arc's middle tells which side of the chord is kept.
+    const double arcSide = side(wedge.Towards(wedge.From() + wedge.Sweep() / 2, a, b)) < 0 ? -1.0 : 1.0;
+    KeepPixels(ellipse, [&](int x, int y) { return side(QPointF(x + 0.5, y + 0.5)) * arcSide >= -tolerance; }, out);
 }
 
 void SubtractSpans(const TSpans &from, const TSpans &cut, TSpans &out)

@@ -46,6 +46,13 @@ private slots:
     void polygonFillModes_data();
     void polygonFillModes();
     void pieCoversItsWedge();
+    void chordThroughTheCentreIsAPie();
+    void chordKeepsTheArcSide();
+    void sameDirectionsGiveTheWholeEllipse();
+    void arcIsTheOutlineBetweenItsRadials();
+    void wideArcIsABandWithoutFill();
+    void styledOutlines_data();
+    void styledOutlines();
     void wideOutlinesHaveNoPinholes_data();
     void wideOutlinesHaveNoPinholes();
     void wideEllipseIsCentredOnEdge();
@@ -330,6 +337,186 @@ void TestCanvas::pieCoversItsWedge()
     QCOMPARE(PixelAt(image, 15, 10), clWhite);
     QCOMPARE(PixelAt(image, 0, 10), clBlack);
     QCOMPARE(PixelAt(image, 9, 10), clBlack); // the straight side
+}
+
+namespace {
+
+enum class TArcFigure { pie, chord, arc, ellipse };
+
+// One figure of the ellipse in box, drawn with the canvas's pen and brush.
+void DrawArcFigure(TCanvas &canvas, TArcFigure figure, TRect box, TPoint start, TPoint end)
+{
+    switch (figure) {
+    case TArcFigure::pie:
+        canvas.Pie(box.Left, box.Top, box.Right, box.Bottom, start.x(), start.y(), end.x(), end.y());
+        break;
+    case TArcFigure::chord:
+        canvas.Chord(box.Left, box.Top, box.Right, box.Bottom, start.x(), start.y(), end.x(), end.y());
+        break;
+    case TArcFigure::arc:
+        canvas.Arc(box.Left, box.Top, box.Right, box.Bottom, start.x(), start.y(), end.x(), end.y());
+        break;
+    case TArcFigure::ellipse:
+        canvas.Ellipse(box);
+        break;
+    }
+}
+
+// Groups of black pixels touching each other, diagonals included.
+int DashCount(const QImage &image)
+{
+    QSet<std::pair<int, int>> seen;
+    int groups = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (PixelAt(image, x, y) != clBlack || seen.contains({x, y}))
+                continue;
+            ++groups;
+            QList<QPoint> todo{QPoint(x, y)};
+            seen.insert({x, y});
+            while (!todo.isEmpty()) {
+                const QPoint p = todo.takeLast();
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint q = p + QPoint(dx, dy);
+                        if (image.rect().contains(q) && PixelAt(image, q.x(), q.y()) == clBlack
+                            && !seen.contains({q.x(), q.y()})) {
+                            seen.insert({q.x(), q.y()});
+                            todo << q;
+                        }
+                    }
+            }
+        }
+    return groups;
+}
+
+QImage ArcFigureImage(TArcFigure figure, TPoint start, TPoint end, int penWidth = 1, TBrushStyle brush = bsSolid)
+{
+    QImage image = BlankImage(24, 24);
+    TCanvas canvas(&image);
+    canvas.Pen().SetWidth(penWidth);
+    canvas.Brush().SetColor(red);
+    canvas.Brush().SetStyle(brush);
+    DrawArcFigure(canvas, figure, Rect(2, 2, 22, 22), start, end);
+    return image;
+}
+
+} // namespace
+
+void TestCanvas::chordThroughTheCentreIsAPie()
+{
+    // From 3 o'clock to 9 o'clock: the chord is the diameter, the wedge the same half.
+    const QImage chord = ArcFigureImage(TArcFigure::chord, TPoint(22, 12), TPoint(2, 12));
+    QCOMPARE(chord, ArcFigureImage(TArcFigure::pie, TPoint(22, 12), TPoint(2, 12)));
+    QCOMPARE(InkBounds(chord), QRect(2, 2, 20, 10));
+    QCOMPARE(PixelAt(chord, 12, 6), red);
+}
+
+void TestCanvas::chordKeepsTheArcSide()
+{
+    // From 3 o'clock to 12 o'clock: the segment beyond the line between the arc's ends.
+    const QImage quarter = ArcFigureImage(TArcFigure::chord, TPoint(22, 12), TPoint(12, 2));
+    QCOMPARE(InkBounds(quarter), QRect(12, 2, 10, 10));
+    QCOMPARE(PixelAt(quarter, 18, 6), red);      // between the chord and the arc
+    QCOMPARE(PixelAt(quarter, 14, 10), clWhite); // the centre's side of the chord
+    QCOMPARE(PixelAt(quarter, 15, 5), clBlack);  // on the chord
+    // The other way round, from 12 o'clock to 3 o'clock: all but that segment.
+    const QImage rest = ArcFigureImage(TArcFigure::chord, TPoint(12, 2), TPoint(22, 12));
+    QCOMPARE(InkBounds(rest), QRect(2, 2, 20, 20));
+    QCOMPARE(PixelAt(rest, 18, 6), clWhite);
+    QCOMPARE(PixelAt(rest, 14, 10), red);
+}
+
+void TestCanvas::sameDirectionsGiveTheWholeEllipse()
+{
+    const QImage ellipse = ArcFigureImage(TArcFigure::ellipse, {}, {});
+    QCOMPARE(ArcFigureImage(TArcFigure::chord, TPoint(22, 5), TPoint(32, -2)), ellipse);
+    QCOMPARE(ArcFigureImage(TArcFigure::pie, TPoint(22, 5), TPoint(32, -2)), ellipse);
+    QCOMPARE(ArcFigureImage(TArcFigure::arc, TPoint(22, 5), TPoint(32, -2)),
+             ArcFigureImage(TArcFigure::ellipse, {}, {}, 1, bsClear));
+}
+
+void TestCanvas::arcIsTheOutlineBetweenItsRadials()
+{
+    // From 12 o'clock to 6 o'clock: the left half of the ellipse's outline, both ends drawn,
+    // nothing filled.
+    const QImage arc = ArcFigureImage(TArcFigure::arc, TPoint(12, 2), TPoint(12, 22));
+    const QImage outline = ArcFigureImage(TArcFigure::ellipse, {}, {}, 1, bsClear);
+    QCOMPARE(CountColour(arc, red), 0);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x) {
+            const TColor wanted = x < 12 ? PixelAt(outline, x, y) : clWhite;
+            QVERIFY2(PixelAt(arc, x, y) == wanted, qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
+        }
+    QCOMPARE(PixelAt(arc, 11, 2), clBlack);  // the top end
+    QCOMPARE(PixelAt(arc, 11, 21), clBlack); // the bottom end
+}
+
+void TestCanvas::wideArcIsABandWithoutFill()
+{
+    // The right half with a pen of 3: a band one pixel either side of the 1-pixel arc.
+    const QImage arc = ArcFigureImage(TArcFigure::arc, TPoint(12, 22), TPoint(12, 2), 3);
+    QCOMPARE(CountColour(arc, red), 0);
+    QCOMPARE(PixelAt(arc, 22, 12), clBlack);
+    QCOMPARE(PixelAt(arc, 20, 12), clBlack);
+    QCOMPARE(PixelAt(arc, 19, 12), clWhite);
+    QCOMPARE(PixelAt(arc, 4, 12), clWhite);
+    QCOMPARE(InkBounds(arc).right(), 22);
+    QVERIFY(InkBounds(arc).left() >= 10);
+}
+
+void TestCanvas::styledOutlines_data()
+{
+    QTest::addColumn<int>("figure"); // 0 rectangle, 1 round rectangle, then the arc figures
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("penWidth");
+    const char *names[] = {"rectangle", "round rectangle", "pie", "chord", "arc", "ellipse"};
+    for (int figure = 0; figure < 6; ++figure)
+        for (const TPenStyle style : {psDash, psDot, psDashDot, psDashDotDot})
+            for (int penWidth : {0, 1, 2, 3})
+                QTest::addRow("%s, style %d, pen %d", names[figure], int(style), penWidth)
+                    << figure << int(style) << penWidth;
+}
+
+void TestCanvas::styledOutlines()
+{
+    QFETCH(int, figure);
+    QFETCH(int, style);
+    QFETCH(int, penWidth);
+    const auto draw = [&](TPenStyle penStyle) {
+        QImage image = BlankImage(60, 44);
+        TCanvas canvas(&image);
+        canvas.Pen().SetWidth(penWidth);
+        canvas.Pen().SetStyle(penStyle);
+        canvas.Brush().SetStyle(bsClear);
+        const TRect box = Rect(4, 4, 56, 40);
+        if (figure == 0)
+            canvas.Rectangle(box);
+        else if (figure == 1)
+            canvas.RoundRect(box.Left, box.Top, box.Right, box.Bottom, 20, 16);
+        else
+            DrawArcFigure(canvas, TArcFigure(figure - 2), box, TPoint(56, 30), TPoint(4, 4));
+        return image;
+    };
+    const QImage solid = draw(psSolid);
+    const QImage styled = draw(TPenStyle(style));
+    if (penWidth > 1) {
+        // Wide pens draw every style solid.
+        QCOMPARE(styled, solid);
+        return;
+    }
+    // The dashes lie on the solid outline and leave gaps in it (of the background: the
+    // brush is clear), more than a fifth of it drawn.
+    const int outline = CountColour(solid, clBlack);
+    const int drawn = CountColour(styled, clBlack);
+    for (int y = 0; y < styled.height(); ++y)
+        for (int x = 0; x < styled.width(); ++x)
+            if (PixelAt(styled, x, y) == clBlack)
+                QVERIFY2(PixelAt(solid, x, y) == clBlack, qPrintable(QStringLiteral("off the outline at %1, %2").arg(x).arg(y)));
+    QVERIFY2(drawn > outline / 5 && drawn < outline, qPrintable(QStringLiteral("%1 of %2").arg(drawn).arg(outline)));
+    // The dashes follow the outline in order: each is a run of at least three pixels, so
+    // there are far fewer runs than pixels drawn (a pattern applied out of order scatters).
+    QVERIFY2(3 * DashCount(styled) <= drawn + 6, qPrintable(QStringLiteral("%1 runs of %2 pixels").arg(DashCount(styled)).arg(drawn)));
 }
 
 void TestCanvas::wideOutlinesHaveNoPinholes_data()
