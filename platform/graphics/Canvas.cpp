@@ -494,16 +494,26 @@ void TCanvas::DrawWideFigure(const TRect &box, const TFigure &figure, int width)
 
 void TCanvas::WideRing(const TRect &box, int width)
 {
-    // The pen's band is the ring between two ellipses, one grown by the pen's outer half
-    // and one shrunk by its inner half: filled as pixels, it has no gaps whatever the size.
+    // The pen's band is the ring between two ellipses, one grown by the pen's outer half and
+    // one shrunk by its inner half: filled as pixels, it has no gaps whatever the size. It
+    // also takes in the whole 1-pixel outline it is centred on, which the other two can miss
+    // by a pixel where they round off differently, so that the band always hides the edge
+    // of the figure's region.
     const int outside = width / 2;
     const int inside = (width - 1) / 2 + 1;
+    TSpans &grown = figure_;
+    TSpans &shrunk = inside_;
     EllipseSpans(Rect(box.Left - outside, box.Top - outside, box.Right + width - 1 - outside,
                       box.Bottom + width - 1 - outside),
-                 figure_);
+                 grown);
     EllipseSpans(Rect(box.Left + inside, box.Top + inside, box.Right - 1 - outside, box.Bottom - 1 - outside),
-                 inside_);
-    SubtractSpans(figure_, inside_, outline_);
+                 shrunk);
+    SubtractSpans(grown, shrunk, band_);
+    EllipseSpans(box, grown);
+    SplitOutline(grown, centreLine_, centreInside_);
+    UniteSpans(band_, centreLine_, outline_);
+    SubtractSpans(shrunk, outline_, band_);
+    inside_ = band_;
 }
 
 void TCanvas::DrawWideEllipse(const TRect &box, int width)

@@ -209,6 +209,9 @@ private:
     TSpans figure_;
     TSpans outline_;
     TSpans inside_;
+    TSpans band_;
+    TSpans centreLine_;
+    TSpans centreInside_;
     std::vector<QRect> rects_;
 };
 

@@ -232,6 +232,20 @@ void ChordSpans(const TRect &box, TPoint start, TPoint end, TSpans &out)
     KeepPixels(ellipse, [&](int x, int y) { return side(QPointF(x + 0.5, y + 0.5)) * arcSide >= -tolerance; }, out);
 }
 
+void UniteSpans(const TSpans &a, const TSpans &b, TSpans &out)
+{
+    out.clear();
+    TSpans merged(a.size() + b.size());
+    std::merge(a.begin(), a.end(), b.begin(), b.end(), merged.begin(),
+               [](const TSpan &l, const TSpan &r) { return l.Y < r.Y || (l.Y == r.Y && l.Left < r.Left); });
+    for (const TSpan &span : merged) {
+        if (!out.empty() && out.back().Y == span.Y && span.Left <= out.back().Right)
+            out.back().Right = std::max(out.back().Right, span.Right);
+        else
+            out.push_back(span);
+    }
+}
+
 void SubtractSpans(const TSpans &from, const TSpans &cut, TSpans &out)
 {
     out.clear();

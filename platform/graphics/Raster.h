@@ -65,6 +65,9 @@ void ArcSpans(const TRect &box, TPoint start, TPoint end, TSpans &out);
 // directions give the whole ellipse.
 void ChordSpans(const TRect &box, TPoint start, TPoint end, TSpans &out);
 
+// The pixels in either of a and b; both ordered by row, then by column.
+void UniteSpans(const TSpans &a, const TSpans &b, TSpans &out);
+
 // The pixels of `from` that are not in `cut`; both ordered by row, then by column.
 void SubtractSpans(const TSpans &from, const TSpans &cut, TSpans &out);
 

@@ -126,7 +126,7 @@ QImage RenderShape(TjvShapeType shape, bool gradient)
 }
 
 // A shape of the given size and pen on a plain parent, filled with its brush.
-QImage RenderWithPen(TjvShapeType shape, QSize size, int penWidth)
+QImage RenderWithPen(TjvShapeType shape, QSize size, int penWidth, bool gradient = false)
 {
     QWidget parent;
     parent.resize(place.x() + size.width() + 10, place.y() + size.height() + 10);
@@ -139,6 +139,8 @@ QImage RenderWithPen(TjvShapeType shape, QSize size, int penWidth)
     control->SetShape(shape);
     control->Pen().SetWidth(penWidth);
     control->Brush().SetColor(fillColour);
+    control->SetGradientColor(fillColour);
+    control->SetGradient(gradient);
     return RenderWidget(parent);
 }
 
@@ -164,6 +166,8 @@ private slots:
     void everyShapeHasACase();
     void widePensLeaveNoPinholes_data();
     void widePensLeaveNoPinholes();
+    void widePensHideTheGradientsEdge_data();
+    void widePensHideTheGradientsEdge();
     void bowlSidesAreStraight_data();
     void bowlSidesAreStraight();
 };
@@ -238,6 +242,28 @@ void TestJvShapeFigures::widePensLeaveNoPinholes()
     if (enclosed > 0)
         testsupport::SaveForInspection(image, QStringLiteral("jvShape-pinholes-%1-pen%2").arg(int(shape)).arg(penWidth));
     QCOMPARE(enclosed, 0);
+}
+
+void TestJvShapeFigures::widePensHideTheGradientsEdge_data() { widePensLeaveNoPinholes_data(); }
+
+void TestJvShapeFigures::widePensHideTheGradientsEdge()
+{
+    QFETCH(TjvShapeType, shape);
+    QFETCH(QSize, size);
+    QFETCH(int, penWidth);
+    // With a gradient the outlines are drawn over the figure's region: the band covers the
+    // region's edge, so the gradient never meets what lies behind the control.
+    const QImage image = RenderWithPen(shape, size, penWidth, true);
+    QStringList touching;
+    for (int y = 1; y + 1 < image.height(); ++y)
+        for (int x = 1; x + 1 < image.width(); ++x)
+            if (PixelAt(image, x, y) == fillColour)
+                for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+                    if (PixelAt(image, x + step.x(), y + step.y()) == parentColour)
+                        touching << QStringLiteral("(%1, %2)").arg(x - place.x()).arg(y - place.y());
+    if (!touching.isEmpty())
+        testsupport::SaveForInspection(image, QStringLiteral("jvShape-gradient-edge-%1-pen%2").arg(int(shape)).arg(penWidth));
+    QVERIFY2(touching.isEmpty(), qPrintable(touching.mid(0, 8).join(QStringLiteral(", "))));
 }
 
 void TestJvShapeFigures::bowlSidesAreStraight_data()

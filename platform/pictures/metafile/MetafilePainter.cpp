@@ -1,5 +1,6 @@
 #include "platform/pictures/metafile/MetafilePainter.h"
 
+#include "platform/graphics/GdiTables.h"
 #include "platform/graphics/GraphicsObjects.h"
 
 #include <QFontMetricsF>
@@ -22,7 +23,6 @@ constexpr double kMaxTextToTarget = 8;
 constexpr double kDefaultFontPixels = 12;
 
 constexpr quint32 PS_STYLE_MASK = 0x0F;
-constexpr quint32 PS_NULL = 5;
 constexpr quint32 PS_USERSTYLE = 7;
 constexpr quint32 PS_ALTERNATE = 8;
 constexpr quint32 PS_ENDCAP_SQUARE = 0x0100;
@@ -32,10 +32,6 @@ constexpr quint32 PS_JOIN_MITER = 0x2000;
 constexpr quint32 PS_ENDCAP_MASK = 0x0F00;
 constexpr quint32 PS_JOIN_MASK = 0xF000;
 
-constexpr quint32 BS_SOLID = 0;
-constexpr quint32 BS_NULL = 1;
-constexpr quint32 BS_HATCHED = 2;
-
 constexpr quint32 TA_UPDATECP = 1;
 constexpr quint32 TA_HORIZONTAL_MASK = 6;
 constexpr quint32 TA_RIGHT = 2;
@@ -44,68 +40,8 @@ constexpr quint32 TA_VERTICAL_MASK = 24;
 constexpr quint32 TA_BOTTOM = 8;
 constexpr quint32 TA_BASELINE = 24;
 
-constexpr int R2_NOP = 11;
-
-// Dash patterns of the styles dash, dot, dash-dot and dash-dot-dot: in pixels for thin pens,
-// in pen widths for wide ones.
-const std::array<QList<qreal>, 4> kThinDashes = {QList<qreal>{18, 6}, {3, 3}, {9, 6, 3, 6}, {9, 3, 3, 3, 3, 3}};
-const std::array<QList<qreal>, 4> kWideDashes = {QList<qreal>{3, 1}, {1, 1}, {3, 1, 1, 1}, {3, 1, 1, 1, 1, 1}};
-
-constexpr std::array<Qt::BrushStyle, 6> kHatches = {Qt::HorPattern, Qt::VerPattern, Qt::FDiagPattern,
-                                                    Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
-
-// The binary raster operations 1..16 as composition modes (13, copy, is plain painting).
-constexpr std::array<QPainter::CompositionMode, 16> kRop2Modes = {
-    QPainter::RasterOp_ClearDestination,            // black
-    QPainter::RasterOp_NotSourceAndNotDestination,  // not merge pen
-    QPainter::RasterOp_NotSourceAndDestination,     // mask not pen
-    QPainter::RasterOp_NotSource,                   // not copy pen
-    QPainter::RasterOp_SourceAndNotDestination,     // mask pen not
-    QPainter::RasterOp_NotDestination,              // not
-    QPainter::RasterOp_SourceXorDestination,        // xor pen
-    QPainter::RasterOp_NotSourceOrNotDestination,   // not mask pen
-    QPainter::RasterOp_SourceAndDestination,        // mask pen
-    QPainter::RasterOp_NotSourceXorDestination,     // not xor pen
-    QPainter::CompositionMode_DestinationOver,      // no operation: never used, see R2_NOP
-    QPainter::RasterOp_NotSourceOrDestination,      // merge not pen
-    QPainter::CompositionMode_SourceOver,           // copy pen
-    QPainter::RasterOp_SourceOrNotDestination,      // merge pen not
-    QPainter::RasterOp_SourceOrDestination,         // merge pen
-    QPainter::RasterOp_SetDestination,              // white
-};
-
-// Ternary raster operations (their middle byte) that combine only source and destination.
-struct TSourceRop {
-    quint8 Code;
-    QPainter::CompositionMode Mode;
-};
-constexpr std::array<TSourceRop, 8> kSourceRops = {{
-    {0xCC, QPainter::CompositionMode_SourceOver},           // source copy
-    {0xEE, QPainter::RasterOp_SourceOrDestination},         // source paint
-    {0x88, QPainter::RasterOp_SourceAndDestination},        // source and
-    {0x66, QPainter::RasterOp_SourceXorDestination},        // source invert
-    {0x33, QPainter::RasterOp_NotSource},                   // not source copy
-    {0x44, QPainter::RasterOp_SourceAndNotDestination},     // source erase
-    {0x11, QPainter::RasterOp_NotSourceAndNotDestination},  // not source erase
-    {0xBB, QPainter::RasterOp_NotSourceOrDestination},      // merge paint
-}};
-
-constexpr quint8 kRopBlack = 0x00;
-constexpr quint8 kRopWhite = 0xFF;
-constexpr quint8 kRopPatCopy = 0xF0;
-constexpr quint8 kRopPatInvert = 0x5A;
-constexpr quint8 kRopDstInvert = 0x55;
-
-quint8 RopCode(quint32 rop)
-{
-    return quint8(rop >> 16);
-}
-
-bool UsesSource(quint8 code)
-{
-    // A raster operation uses its source when swapping the source bits changes the result.
-    return ((code >> 2) & 0x33) != (code & 0x33);
-}
+// A dash pattern as the toolkit's pens take it.
+QList<qreal> DashList(std::span<const int> dashes) { return QList<qreal>(dashes.begin(), dashes.end()); }
 
 QRegion UnclippedRegion()
 {
@@ -398,7 +334,7 @@ QPen TMetafilePainter::MakePen() const
     // Plain pens wider than one unit are always solid.
     const bool dashed = pen.Extended || pen.Width <= 1;
     if (dashed && style >= 1 && style <= 4)
-        result.setDashPattern(thin ? kThinDashes[style - 1] : kWideDashes[style - 1]);
+        result.setDashPattern(DashList(thin ? ThinDashes(int(style)) : WideDashes(int(style))));
     else if (style == PS_ALTERNATE)
         result.setDashPattern({1, 1});
     else if (style == PS_USERSTYLE && !pen.Dashes.isEmpty()) {
@@ -419,7 +355,7 @@ QBrush TMetafilePainter::MakeBrush() const
     if (brush.Style == BS_SOLID)
         return QBrush(brush.Color);
     if (brush.Style == BS_HATCHED)
-        return QBrush(brush.Color, brush.Hatch < kHatches.size() ? kHatches[brush.Hatch] : Qt::SolidPattern);
+        return QBrush(brush.Color, HatchStyle(int(brush.Hatch)));
     if (!brush.Pattern.isNull())
         return QBrush(brush.Pattern);
     return QBrush(brush.Color);
@@ -427,8 +363,7 @@ QBrush TMetafilePainter::MakeBrush() const
 
 void TMetafilePainter::ApplyRop2()
 {
-    const int rop = dc_.Rop2 >= 1 && dc_.Rop2 <= 16 ? dc_.Rop2 : 13;
-    painter_.setCompositionMode(kRop2Modes[std::size_t(rop - 1)]);
+    painter_.setCompositionMode(Rop2Mode(dc_.Rop2));
 }
 
 // ---- text
@@ -547,10 +482,8 @@ void TMetafilePainter::Bitmap(const QRectF &dest, const TMetafileBitmap &bitmap,
     const QRectF source = bitmap.Source(rows);
     if (collecting_ || image.isNull() || source.width() == 0 || source.height() == 0)
         return;
-    const auto found = std::find_if(kSourceRops.begin(), kSourceRops.end(),
-                                    [code](const TSourceRop &r) { return r.Code == code; });
     ApplyClip();
-    painter_.setCompositionMode(found == kSourceRops.end() ? QPainter::CompositionMode_SourceOver : found->Mode);
+    painter_.setCompositionMode(SourceRopMode(code).value_or(QPainter::CompositionMode_SourceOver));
     // Source pixels onto the logical destination, then on to the target.
     const double scaleX = dest.width() / source.width();
     const double scaleY = dest.height() / source.height();
@@ -569,15 +502,15 @@ void TMetafilePainter::PatternBlt(const QRectF &dest, quint32 rop)
     const quint8 code = RopCode(rop);
     QBrush brush = MakeBrush();
     QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
-    if (code == kRopBlack)
+    if (code == RopCode(BLACKNESS))
         brush = QBrush(Qt::black);
-    else if (code == kRopWhite)
+    else if (code == RopCode(WHITENESS))
         brush = QBrush(Qt::white);
-    else if (code == kRopDstInvert)
+    else if (code == RopCode(DSTINVERT))
         mode = QPainter::RasterOp_NotDestination;
-    else if (code == kRopPatInvert)
+    else if (code == RopCode(PATINVERT))
         mode = QPainter::RasterOp_SourceXorDestination;
-    else if (code != kRopPatCopy || dc_.Brush.Style == BS_NULL)
+    else if (code != RopCode(PATCOPY) || dc_.Brush.Style == BS_NULL)
         return;
     QPainterPath area;
     area.addRect(dest.normalized());
