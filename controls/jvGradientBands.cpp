@@ -8,6 +8,8 @@
 
 using namespace platform;
 
+namespace controls {
+
 namespace {
 
 // Reals are cut toward zero.
@@ -459,3 +461,5 @@ std::vector<TjvGradientBand> GradientBands(TjvFillDirection direction, TColor br
     pattern.Build(writer, width, height);
     return bands;
 }
+
+} // namespace controls

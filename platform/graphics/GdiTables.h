@@ -23,10 +23,19 @@ enum TRasterOp : unsigned {
     PATCOPY = 0x00F00021,
     PATINVERT = 0x005A0049, // P xor D
     DSTINVERT = 0x00550009, // not D
+    DSTCOPY = 0x00AA0029,   // D: leaves the destination as it is
 };
 
 // The operation code of a raster operation.
 constexpr quint8 RopCode(quint32 rop) { return quint8(rop >> 16); }
+
+// A masked transfer's pair of operations: the foreground one where the mask is set, the
+// background one, whose code is the high byte, elsewhere.
+constexpr quint32 MakeRop4(quint32 foreground, quint32 background)
+{
+    return ((background << 8) & 0xFF000000u) | foreground;
+}
+constexpr quint8 BackgroundRopCode(quint32 rop4) { return quint8(rop4 >> 24); }
 
 // Whether the operation reads its source: swapping the source bits changes the result.
 constexpr bool UsesSource(quint8 code) { return ((code >> 2) & 0x33) != (code & 0x33); }
@@ -59,6 +68,8 @@ constexpr int PS_INSIDEFRAME = 6;
 constexpr int BS_SOLID = 0;
 constexpr int BS_NULL = 1;
 constexpr int BS_HATCHED = 2;
+constexpr int BS_PATTERN = 3;
+constexpr int BS_DIBPATTERN = 5;
 
 // On and off lengths of the dashed styles, PS_DASH to PS_DASHDOTDOT: in pixels for 1-pixel
 // pens, in pen widths for wide pens that draw dashes. Other styles have none.

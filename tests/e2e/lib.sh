@@ -32,6 +32,9 @@ e2e_setup() {
   cp "$program" "$E2E_DIR/app/tintora"
   export XDG_RUNTIME_DIR=$E2E_DIR/runtime HOME=$E2E_DIR/home QT_QPA_PLATFORM=xcb
   export PULSE_SERVER=unix:$E2E_DIR/runtime/no-sound-server
+  # No session bus unless a test starts its own: where dbus-x11 is installed the toolkit would
+  # otherwise launch one and leave its address file in the home folder.
+  export DBUS_SESSION_BUS_ADDRESS=unix:path=$E2E_DIR/runtime/no-session-bus
   unset WAYLAND_DISPLAY
 
   exec {fd}<> <(:)
@@ -182,3 +185,150 @@ e2e_expect_bytes() {
 # The labels that the program holds when it has no labels file, in their order.
 E2E_BUILT_IN_LABELS=("LIGHT RED" "MID RED" "DARK RED" "LIGHT BLUE" "MID BLUE" "DARK BLUE" "LIGHT GREEN"
   "MID GREEN" "DARK GREEN" "LIGHT YELLOW" "MID YELLOW" "DARK YELLOW" "LIGHT GREY" "MID GREY" "DARK GRAY")
+
+# ---- Dialogs, drop-down lists and the command line
+
+# e2e_write_lists COLOURS LABELS: writes both list files (printf formats) into the program's
+# folder, so that the program starts without an error box.
+e2e_write_lists() {
+  # shellcheck disable=SC2059
+  printf "$1" >"$E2E_DIR/app/Huevane.mxj"
+  # shellcheck disable=SC2059
+  printf "$2" >"$E2E_DIR/app/labels.pxj"
+}
+
+# e2e_start_app_with ARGUMENT...: starts the program in its folder with these command-line
+# arguments and waits for its main window (E2E_WINDOW); both list files must exist.
+e2e_start_app_with() {
+  (cd "$E2E_DIR/app" && exec "$E2E_DIR/app/tintora" "$@" >"$E2E_DIR/app.log" 2>&1) &
+  E2E_APP_PID=$!
+  e2e_poll 20 e2e_find_window "^Tintora [0-9]+ MilliSeconds Interval$" || e2e_fail "no main window with: $*"
+}
+
+# e2e_stacking_index WINDOW: the window's place in the window manager's stacking order,
+# counted from the bottom; nothing when the manager does not list it.
+e2e_stacking_index() {
+  local wanted i=0 id
+  wanted=$(printf '0x%x' "$1")
+  for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/^[^#]*#//; s/,/ /g'); do
+    [[ $(printf '0x%x' "$id") == "$wanted" ]] && { echo "$i"; return 0; }
+    i=$(( i + 1 ))
+  done
+}
+
+# e2e_expect_above UPPER LOWER WHAT: the window manager stacks UPPER above LOWER.
+e2e_expect_above() {
+  local upper lower
+  upper=$(e2e_stacking_index "$1")
+  lower=$(e2e_stacking_index "$2")
+  [[ -n "$upper" && -n "$lower" ]] || e2e_fail "$3: not in the stacking list: $(xprop -root _NET_CLIENT_LIST_STACKING)"
+  (( upper > lower )) || e2e_fail "$3: stacked below the main window ($upper < $lower)"
+}
+
+# e2e_expect_running WHAT: the program still runs and shows its main window.
+e2e_expect_running() {
+  kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "$1: the program ended"
+  xdotool search --all --onlyvisible --pid "$E2E_APP_PID" --name "" 2>/dev/null | grep -qx "$E2E_WINDOW" \
+    || e2e_fail "$1: the main window is gone"
+}
+
+# e2e_root_screenshot NAME: saves the whole screen (windows that overlap included).
+e2e_root_screenshot() {
+  local out=${TINTORA_TEST_OUTPUT:-$E2E_DIR}/e2e
+  mkdir -p "$out"
+  import -window root "$out/$1.png"
+  echo "$out/$1.png"
+}
+
+# --- Mouse: presses, holds, slow drags, the wheel and the right button at client positions of
+# a window, through the X test extension as a hand on the mouse would; and where a run of
+# differently coloured pixels (a scroll bar's thumb) lies in a screenshot row.
+
+# e2e_screen_point WINDOW X Y: prints the screen position of client position X,Y as "X Y".
+e2e_screen_point() {
+  local x y
+  read -r x y < <(e2e_origin "$1")
+  echo $(( x + $2 )) $(( y + $3 ))
+}
+
+# e2e_pointer_to X Y: moves the pointer to screen position X,Y and waits until it is there
+# (xdotool's own wait would never end when the pointer already stands there).
+e2e_pointer_to() {
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell)"
+  (( X == $1 && Y == $2 )) || xdotool mousemove --sync "$1" "$2"
+}
+
+# e2e_press WINDOW X Y: moves the pointer there and presses the left button, leaving it down.
+e2e_press() {
+  local x y
+  read -r x y < <(e2e_screen_point "$1" "$2" "$3")
+  e2e_pointer_to "$x" "$y"
+  xdotool mousedown 1
+}
+
+e2e_release() { xdotool mouseup 1; }
+
+# e2e_hold WINDOW X Y SECONDS: presses the left button there, holds it, releases it.
+e2e_hold() {
+  e2e_press "$1" "$2" "$3"
+  sleep "$4"
+  e2e_release
+}
+
+# e2e_glide WINDOW FROM-X TO-X Y [STEP]: moves the pointer along client row Y from FROM-X to
+# TO-X in steps of STEP pixels (default 3), as a hand dragging slowly does; a held button
+# stays held.
+e2e_glide() {
+  local ox oy x step=${5:-3}
+  read -r ox oy < <(e2e_origin "$1")
+  local -a moves=()
+  (( $3 < $2 )) && step=$(( -step ))
+  for (( x = $2 + step; (step > 0 && x < $3) || (step < 0 && x > $3); x += step )); do
+    moves+=(mousemove $(( ox + x )) $(( oy + $4 )) sleep 0.01)
+  done
+  (( ${#moves[@]} == 0 )) || xdotool "${moves[@]}"
+  e2e_pointer_to $(( ox + $3 )) $(( oy + $4 ))
+}
+
+# e2e_drag WINDOW FROM-X TO-X Y [STEP]: presses at FROM-X, glides to TO-X and releases there.
+e2e_drag() {
+  e2e_press "$1" "$2" "$4"
+  e2e_glide "$@"
+  e2e_release
+}
+
+# e2e_wheel WINDOW X Y NOTCHES: turns the wheel over the position by NOTCHES, away from the
+# user (up) when positive, towards the user (down) when negative.
+e2e_wheel() {
+  local x y button=4 count=$4
+  read -r x y < <(e2e_screen_point "$1" "$2" "$3")
+  (( count < 0 )) && button=5 count=$(( -count ))
+  e2e_pointer_to "$x" "$y"
+  xdotool click --repeat "$count" --delay 50 "$button"
+}
+
+# e2e_click_button WINDOW X Y BUTTON: a click of the button (2 middle, 3 right) at client
+# position X,Y.
+e2e_click_button() {
+  local x y
+  read -r x y < <(e2e_screen_point "$1" "$2" "$3")
+  e2e_pointer_to "$x" "$y"
+  xdotool click "$4"
+}
+
+# e2e_row_span FILE Y FROM-X TO-X R,G,B: prints "FIRST LAST", the first and last x of the
+# longest run of pixels in row Y between FROM-X and TO-X that are not R,G,B (a thumb on its
+# groove, ignoring the groove's single frame pixels); prints nothing when every pixel is.
+e2e_row_span() {
+  local -a background
+  IFS=, read -r -a background <<<"$5"
+  /usr/bin/convert "$1" -crop "$(( $4 - $3 + 1 ))x1+$3+$2" +repage -depth 8 txt:- |
+    awk -v base="$3" -v background="$(printf '#%02X%02X%02X' "${background[@]}")" '
+      function close_run() { if (start != "" && x - start > best_last - best_first + 1) { best_first = start; best_last = x - 1 } start = "" }
+      NR == 1 { best_first = 0; best_last = -1; next }
+      { split($1, at, ","); x = at[1] + base }
+      $3 == background { close_run(); next }
+      start == "" { start = x }
+      END { x += 1; close_run(); if (best_last >= best_first) print best_first, best_last }'
+}

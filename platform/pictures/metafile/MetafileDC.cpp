@@ -11,8 +11,14 @@ constexpr double kFixedUnitMillimetres[] = {0.1, 0.01, 0.254, 0.0254, 25.4 / 144
 
 constexpr quint32 kOpaque = 2;
 constexpr quint32 kWinding = 2;
+constexpr quint32 DIB_PAL_COLORS = 1;
 
 } // namespace
+
+const QList<QColor> *TMetafileDC::IndexColours(quint32 usage) const
+{
+    return usage == DIB_PAL_COLORS ? &Palette.Colors : nullptr;
+}
 
 QTransform TMetafileDC::PageTransform(QSizeF devicePerMillimetre) const
 {
@@ -44,6 +50,8 @@ void TMetafileDC::Select(const TMetafileObject &object)
         Brush = *brush;
     else if (const auto *font = std::get_if<TMetafileFont>(&object))
         Font = *font;
+    else if (const auto *palette = std::get_if<TMetafilePalette>(&object))
+        Palette = *palette;
 }
 
 void TMetafileDC::SetBkMode(quint32 mode)
@@ -54,6 +62,12 @@ void TMetafileDC::SetBkMode(quint32 mode)
 void TMetafileDC::SetPolyFillMode(quint32 mode)
 {
     WindingFill = mode == kWinding;
+}
+
+void TMetafileDC::SetStretchBltMode(quint32 mode)
+{
+    if (mode >= smBlackOnWhite && mode <= smHalftone)
+        StretchMode = TStretchMode(mode);
 }
 
 void SetExtent(QSizeF &extent, QPointF value)
