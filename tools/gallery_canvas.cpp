@@ -18,8 +18,10 @@ constexpr int cell = 72;
 constexpr TColor face = RGB(236, 236, 236);
 constexpr TColor fill = RGB(255, 214, 102);
 
-// Radial points on a 64 x 48 box from 3 o'clock to 12, 9, 6 o'clock and to just short of 3.
-constexpr std::array<TPoint, 4> turnEnds{TPoint(36, 0), TPoint(0, 28), TPoint(36, 60), TPoint(70, 32)};
+// Radial points on a 64 x 48 box from 3 o'clock to 12, 9, 6 o'clock, to just short of 3 and,
+// further out on the start's own ray, the whole turn.
+constexpr std::array<TPoint, 5> turnEnds{TPoint(36, 0), TPoint(0, 28), TPoint(36, 60), TPoint(70, 32),
+                                         TPoint(100, 30)};
 
 void CutFigures(const QString &folder)
 {

@@ -423,11 +423,24 @@ void TCanvas::DrawFigure(TRect box, const TFigure &figure)
     }
     FigureSpans(box, figure, figure_);
     SplitOutline(figure_, outline_, inside_);
+    if (figure.Kind == TFigure::pie)
+        AddCoincidentRadial(box, figure);
     FillSpans(inside_);
     if (DashPattern(pen_.Style()).empty())
         PaintSpans(outline_, QBrush(ToQColor(pen_.Color())), pen_.Mode());
     else
         StrokeDashedOutline(box, figure);
+}
+
+void TCanvas::AddCoincidentRadial(const TRect &box, const TFigure &figure)
+{
+    CoincidentRadialSpans(box, figure.Start, figure.End, band_);
+    if (band_.empty())
+        return;
+    UniteSpans(outline_, band_, centreLine_);
+    outline_.swap(centreLine_);
+    SubtractSpans(inside_, band_, centreInside_);
+    inside_.swap(centreInside_);
 }
 
 void TCanvas::StrokeDashedOutline(const TRect &box, const TFigure &figure)

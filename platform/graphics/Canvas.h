@@ -101,6 +101,8 @@ public:
     void Ellipse(int x1, int y1, int x2, int y2);
     void Ellipse(const TRect &r) { Ellipse(r.Left, r.Top, r.Right, r.Bottom); }
     // The wedge from the radial towards (xs, ys) counter-clockwise to the radial towards (xe, ye).
+    // Only the points' directions from the centre count, for the chord and the arc too;
+    // coinciding directions give the whole ellipse, of a pie with that one radial drawn.
     void Pie(int x1, int y1, int x2, int y2, int xs, int ys, int xe, int ye);
     // The ellipse cut off by the chord between the ends of the arc from the radial towards
     // (xs, ys) counter-clockwise to the radial towards (xe, ye), on the arc's side.
@@ -178,6 +180,8 @@ private:
     void FigureSpans(const TRect &box, const TFigure &figure, TSpans &out) const;
     void DrawFigure(TRect box, const TFigure &figure);
     void StrokeDashedOutline(const TRect &box, const TFigure &figure);
+    // A pie whose radials coincide draws that radial: its pixels join the outline.
+    void AddCoincidentRadial(const TRect &box, const TFigure &figure);
     void DrawWideFigure(const TRect &box, const TFigure &figure, int width);
     // Leaves the band of a wide pen around the ellipse in outline_ and what lies inside it
     // in inside_.

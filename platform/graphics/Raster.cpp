@@ -203,6 +203,26 @@ void PieSpans(const TRect &box, TPoint start, TPoint end, TSpans &out)
     KeepPixels(ellipse, [&wedge](int x, int y) { return wedge.Contains(x, y); }, out);
 }
 
+void CoincidentRadialSpans(const TRect &box, TPoint start, TPoint end, TSpans &out)
+{
+    out.clear();
+    const TWedge wedge(box, start, end);
+    if (!wedge.Whole() || box.IsEmpty())
+        return;
+    // Pixel x covers x .. x + 1: the pixel under a point is the one whose centre is nearest.
+    const auto pixel = [](QPointF p) { return TPoint(int(std::lround(p.x() - 0.5)), int(std::lround(p.y() - 0.5))); };
+    const QPointF rim = wedge.Towards(wedge.From(), (box.Width() - 1) / 2.0, (box.Height() - 1) / 2.0);
+    std::vector<TPoint> line;
+    const TPoint to = pixel(rim);
+    ForEachLinePixel(pixel(wedge.Centre()), to, [&line](int x, int y) { line.emplace_back(x, y); });
+    line.push_back(to);
+    std::sort(line.begin(), line.end(), [](TPoint a, TPoint b) { return a.y() < b.y() || (a.y() == b.y() && a.x() < b.x()); });
+    TSpans pixels;
+    for (const TPoint &p : line)
+        pixels.push_back({p.y(), p.x(), p.x() + 1});
+    UniteSpans(pixels, {}, out);
+}
+
 void ArcSpans(const TRect &box, TPoint start, TPoint end, TSpans &out)
 {
     TSpans ellipse, outline, inside;

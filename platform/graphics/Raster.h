@@ -57,6 +57,11 @@ private:
 // towards end; equal directions give the whole ellipse.
 void PieSpans(const TRect &box, TPoint start, TPoint end, TSpans &out);
 
+// A pie whose radials coincide is the whole ellipse with that one radial drawn: its pixels,
+// a 1-pixel line from the centre to where the ray towards start crosses the ellipse, both
+// ends included. Empty when the radials differ.
+void CoincidentRadialSpans(const TRect &box, TPoint start, TPoint end, TSpans &out);
+
 // The 1-pixel outline of the ellipse within the wedge from start to end, both ends included.
 void ArcSpans(const TRect &box, TPoint start, TPoint end, TSpans &out);
 

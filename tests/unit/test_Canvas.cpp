@@ -49,6 +49,10 @@ private slots:
     void chordThroughTheCentreIsAPie();
     void chordKeepsTheArcSide();
     void sameDirectionsGiveTheWholeEllipse();
+    void wholePieDrawsItsOneRadial_data();
+    void wholePieDrawsItsOneRadial();
+    void onlyTheEndPointsDirectionsCount_data();
+    void onlyTheEndPointsDirectionsCount();
     void arcIsTheOutlineBetweenItsRadials();
     void wideArcIsABandWithoutFill();
     void styledOutlines_data();
@@ -431,9 +435,87 @@ void TestCanvas::sameDirectionsGiveTheWholeEllipse()
 {
     const QImage ellipse = ArcFigureImage(TArcFigure::ellipse, {}, {});
     QCOMPARE(ArcFigureImage(TArcFigure::chord, TPoint(22, 5), TPoint(32, -2)), ellipse);
-    QCOMPARE(ArcFigureImage(TArcFigure::pie, TPoint(22, 5), TPoint(32, -2)), ellipse);
     QCOMPARE(ArcFigureImage(TArcFigure::arc, TPoint(22, 5), TPoint(32, -2)),
              ArcFigureImage(TArcFigure::ellipse, {}, {}, 1, bsClear));
+}
+
+void TestCanvas::wholePieDrawsItsOneRadial_data()
+{
+    QTest::addColumn<int>("penWidth");
+    QTest::addColumn<int>("halfWidth"); // rows of the pen's band above and below the radial
+    QTest::newRow("pen 1") << 1 << 0;
+    QTest::newRow("pen 3") << 3 << 1;
+}
+
+void TestCanvas::wholePieDrawsItsOneRadial()
+{
+    QFETCH(int, penWidth);
+    QFETCH(int, halfWidth);
+    // Both radials towards 3 o'clock, at different distances: the whole ellipse, and the one
+    // radial from the centre (12, 12) to the ellipse along row 12.
+    const QImage pie = ArcFigureImage(TArcFigure::pie, TPoint(30, 12), TPoint(40, 12), penWidth);
+    const QImage ellipse = ArcFigureImage(TArcFigure::ellipse, {}, {}, penWidth);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x) {
+            const QString where = QStringLiteral("pixel %1, %2").arg(x).arg(y);
+            const bool band = std::abs(y - 12) <= halfWidth;
+            if (band && x >= 12 && x <= 21)
+                QVERIFY2(PixelAt(pie, x, y) == clBlack, qPrintable(where));
+            else if (!band || x < 12 - halfWidth) // a wide pen's round end reaches past the centre
+                QVERIFY2(PixelAt(pie, x, y) == PixelAt(ellipse, x, y), qPrintable(where));
+        }
+    QCOMPARE(PixelAt(pie, 8, 12), red); // the other side of the centre is filled
+}
+
+void TestCanvas::onlyTheEndPointsDirectionsCount_data()
+{
+    QTest::addColumn<int>("figure"); // TArcFigure
+    QTest::addColumn<int>("penWidth");
+    QTest::addColumn<bool>("invertedBox");
+    const char *names[] = {"pie", "chord", "arc"};
+    for (int figure = 0; figure < 3; ++figure)
+        for (int penWidth : {1, 3})
+            for (const bool inverted : {false, true})
+                QTest::addRow("%s, pen %d%s", names[figure], penWidth, inverted ? ", box given backwards" : "")
+                    << figure << penWidth << inverted;
+}
+
+void TestCanvas::onlyTheEndPointsDirectionsCount()
+{
+    QFETCH(int, figure);
+    QFETCH(int, penWidth);
+    QFETCH(bool, invertedBox);
+    // The radials run from the centre (12, 12) towards the points, wherever on the rays they
+    // lie: just off the centre, inside the ellipse or far outside it. A box given from its
+    // bottom right corner is the same box, and the arc still turns counter-clockwise.
+    const auto draw = [&](TPoint start, TPoint end, bool inverted) {
+        QImage image = BlankImage(24, 24);
+        TCanvas canvas(&image);
+        canvas.Pen().SetWidth(penWidth);
+        canvas.Brush().SetColor(red);
+        const TPoint a = inverted ? TPoint(22, 22) : TPoint(2, 2);
+        const TPoint b = inverted ? TPoint(2, 2) : TPoint(22, 22);
+        switch (TArcFigure(figure)) {
+        case TArcFigure::pie:
+            canvas.Pie(a.x(), a.y(), b.x(), b.y(), start.x(), start.y(), end.x(), end.y());
+            break;
+        case TArcFigure::chord:
+            canvas.Chord(a.x(), a.y(), b.x(), b.y(), start.x(), start.y(), end.x(), end.y());
+            break;
+        default:
+            canvas.Arc(a.x(), a.y(), b.x(), b.y(), start.x(), start.y(), end.x(), end.y());
+            break;
+        }
+        return image;
+    };
+    // Towards (3, -1) and (-2, -3) from the centre, and towards (1, -1) and (-1, 1).
+    const QImage reference = draw(TPoint(15, 11), TPoint(10, 9), false);
+    QCOMPARE(draw(TPoint(42, 2), TPoint(-8, -18), invertedBox), reference);
+    QCOMPARE(draw(TPoint(18, 10), TPoint(6, 3), invertedBox), reference);
+    const QImage diagonal = draw(TPoint(13, 11), TPoint(11, 13), false);
+    QCOMPARE(draw(TPoint(62, -38), TPoint(-38, 62), invertedBox), diagonal);
+    QCOMPARE(draw(TPoint(17, 7), TPoint(7, 17), invertedBox), diagonal);
+    QVERIFY(reference != diagonal);
 }
 
 void TestCanvas::arcIsTheOutlineBetweenItsRadials()
