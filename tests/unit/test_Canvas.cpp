@@ -35,6 +35,8 @@ private slots:
     void lineLeavesOutEndPixel();
     void polylineJoinsSegments();
     void dottedPenLeavesGaps();
+    void styledLines_data();
+    void styledLines();
     void figureBounds_data();
     void figureBounds();
     void rectangleOutlineAndFill();
@@ -158,6 +160,67 @@ void TestCanvas::dottedPenLeavesGaps()
     QVERIFY2(inked > 0 && inked < 30, qPrintable(QString::number(inked)));
     QCOMPARE(PixelAt(image, 0, 1), clBlack);
     QCOMPARE(CountColour(image, blue, QRect(0, 1, 30, 1)), 30 - inked);
+}
+
+void TestCanvas::styledLines_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("penWidth");
+    // On and off runs of the 1-pixel dashes, from the line's first pixel.
+    QTest::addColumn<QList<int>>("runs");
+    const struct {
+        const char *name;
+        TPenStyle style;
+        QList<int> runs;
+    } styles[] = {
+        {"dash", psDash, {18, 6}},
+        {"dot", psDot, {3, 3}},
+        {"dash dot", psDashDot, {9, 6, 3, 6}},
+        {"dash dot dot", psDashDotDot, {9, 3, 3, 3, 3, 3}},
+    };
+    for (const auto &row : styles)
+        for (int penWidth : {0, 1, 2, 3})
+            QTest::addRow("%s, pen %d", row.name, penWidth) << int(row.style) << penWidth << row.runs;
+}
+
+void TestCanvas::styledLines()
+{
+    QFETCH(int, style);
+    QFETCH(int, penWidth);
+    QFETCH(QList<int>, runs);
+    // A line of 51 pixels that turns down after 30: the pattern goes on round the corner.
+    // The brush is solid, so the gaps are painted in the background colour.
+    const auto draw = [&](TPenStyle penStyle) {
+        QImage image = BlankImage(60, 40, blue);
+        TCanvas canvas(&image);
+        canvas.Pen().SetStyle(penStyle);
+        canvas.Pen().SetWidth(penWidth);
+        canvas.SetBkColor(red);
+        const std::array<TPoint, 3> points{TPoint(10, 5), TPoint(40, 5), TPoint(40, 26)};
+        canvas.Polyline(points);
+        return image;
+    };
+    const QImage styled = draw(TPenStyle(style));
+    if (penWidth > 1) {
+        // Wide pens draw every style solid.
+        QCOMPARE(styled, draw(psSolid));
+        return;
+    }
+    QString wanted;
+    QString drawn;
+    for (int i = 0, k = 0, left = runs[0]; i < 51; ++i) {
+        wanted += k % 2 ? u'-' : u'#';
+        const QPoint p = i < 30 ? QPoint(10 + i, 5) : QPoint(40, 5 + i - 30);
+        const TColor pixel = PixelAt(styled, p.x(), p.y());
+        drawn += pixel == clBlack ? u'#' : pixel == red ? u'-' : u'?';
+        if (--left == 0) {
+            k = (k + 1) % int(runs.size());
+            left = runs[k];
+        }
+    }
+    QCOMPARE(drawn, wanted);
+    QCOMPARE(PixelAt(styled, 40, 26), blue); // the end pixel is left out
+    QCOMPARE(CountColour(styled, blue), 60 * 40 - 51);
 }
 
 void TestCanvas::figureBounds_data()
