@@ -216,7 +216,8 @@ void CoincidentRadialSpans(const TRect &box, TPoint start, TPoint end, TSpans &o
     const TPoint to = pixel(rim);
     ForEachLinePixel(pixel(wedge.Centre()), to, [&line](int x, int y) { line.emplace_back(x, y); });
     line.push_back(to);
-    std::sort(line.begin(), line.end(), [](TPoint a, TPoint b) { return a.y() < b.y() || (a.y() == b.y() && a.x() < b.x()); });
+    std::sort(line.begin(), line.end(),
+              [](TPoint a, TPoint b) { return a.y() < b.y() || (a.y() == b.y() && a.x() < b.x()); });
     TSpans pixels;
     for (const TPoint &p : line)
         pixels.push_back({p.y(), p.x(), p.x() + 1});

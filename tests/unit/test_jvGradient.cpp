@@ -282,7 +282,10 @@ void TestJvGradient::noRowOrColumnLeftBetweenBands()
         const QImage image = Paint(direction, size);
         const QStringList gaps = GapsBetweenBands(image);
         if (!gaps.isEmpty())
-            failed << QStringLiteral("%1 x %2 at %3").arg(size.width()).arg(size.height()).arg(gaps.mid(0, 4).join(u' '));
+            failed << QStringLiteral("%1 x %2 at %3")
+                          .arg(size.width())
+                          .arg(size.height())
+                          .arg(gaps.mid(0, 4).join(u' '));
     }
     QVERIFY2(failed.isEmpty(), qPrintable(failed.mid(0, 8).join(QStringLiteral("; "))));
 }

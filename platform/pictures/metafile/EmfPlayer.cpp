@@ -795,8 +795,9 @@ void TEmfPlayer::MaskBlt(TMetafileReader &r)
     const quint32 maskUsage = r.U32();
     const TBitmapPlace maskPlace = BitmapPlace(r);
     const QPolygonF corners{at, at + QPointF(size.width(), 0), at + QPointF(0, size.height())};
-    painter_.MaskedBitmap(corners, RecordBitmap(r, place, painter_.DC().IndexColours(usage)), QRectF(source, size),
-                          RecordBitmap(r, maskPlace, painter_.DC().IndexColours(maskUsage)), maskAt, rop);
+    const TMetafileDC &dc = painter_.DC();
+    painter_.MaskedBitmap(corners, RecordBitmap(r, place, dc.IndexColours(usage)), QRectF(source, size),
+                          RecordBitmap(r, maskPlace, dc.IndexColours(maskUsage)), maskAt, rop);
 }
 
 void TEmfPlayer::PlgBlt(TMetafileReader &r)
@@ -812,8 +813,9 @@ void TEmfPlayer::PlgBlt(TMetafileReader &r)
     const quint32 maskUsage = r.U32();
     const TBitmapPlace maskPlace = BitmapPlace(r);
     // Where the mask is clear the destination stays.
-    painter_.MaskedBitmap(corners, RecordBitmap(r, place, painter_.DC().IndexColours(usage)), QRectF(source, sourceSize),
-                          RecordBitmap(r, maskPlace, painter_.DC().IndexColours(maskUsage)), maskAt, MakeRop4(SRCCOPY, DSTCOPY));
+    const TMetafileDC &dc = painter_.DC();
+    painter_.MaskedBitmap(corners, RecordBitmap(r, place, dc.IndexColours(usage)), QRectF(source, sourceSize),
+                          RecordBitmap(r, maskPlace, dc.IndexColours(maskUsage)), maskAt, MakeRop4(SRCCOPY, DSTCOPY));
 }
 
 void TEmfPlayer::AlphaBlend(TMetafileReader &r)
@@ -843,7 +845,8 @@ void TEmfPlayer::StretchDiBits(TMetafileReader &r)
     const quint32 usage = r.U32();
     const quint32 rop = r.U32();
     const QSizeF size = Size(r);
-    painter_.Bitmap(QRectF(at, size), RecordBitmap(r, place, painter_.DC().IndexColours(usage)), QRectF(source, sourceSize), rop);
+    painter_.Bitmap(QRectF(at, size), RecordBitmap(r, place, painter_.DC().IndexColours(usage)),
+                    QRectF(source, sourceSize), rop);
 }
 
 void TEmfPlayer::SetDiBitsToDevice(TMetafileReader &r)
@@ -854,7 +857,8 @@ void TEmfPlayer::SetDiBitsToDevice(TMetafileReader &r)
     const QSizeF size = Size(r);
     const TBitmapPlace place = BitmapPlace(r);
     const quint32 usage = r.U32();
-    painter_.Bitmap(QRectF(at, size), RecordBitmap(r, place, painter_.DC().IndexColours(usage)), QRectF(source, size), SRCCOPY);
+    painter_.Bitmap(QRectF(at, size), RecordBitmap(r, place, painter_.DC().IndexColours(usage)), QRectF(source, size),
+                    SRCCOPY);
 }
 
 } // namespace platform

@@ -567,7 +567,8 @@ void TWmfPlayer::Transfer(TMetafileReader &r, quint32 rop, bool stretch, TBitmap
         painter_.PatternBlt(dest, rop);
         break;
     case TBitmapForm::bfIndependent:
-        painter_.Bitmap(dest, TMetafileBitmap::FromPacked(r.Bytes(r.Remaining()), painter_.DC().IndexColours(usage)), rows, rop);
+        painter_.Bitmap(dest, TMetafileBitmap::FromPacked(r.Bytes(r.Remaining()), painter_.DC().IndexColours(usage)),
+                        rows, rop);
         break;
     case TBitmapForm::bfDevice: {
         const QByteArrayView header = r.Bytes(kDeviceBitmapHeaderSize);
