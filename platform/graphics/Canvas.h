@@ -29,9 +29,6 @@ class QPainter;
 
 namespace platform {
 
-// Whether text and hatch gaps paint the background colour.
-enum TBkMode { bkTransparent = 1, bkOpaque = 2 };
-
 // What Pixel() answers outside the surface or on a surface that cannot be read.
 constexpr TColor clInvalidPixel = TColor(0xFFFFFFFFu);
 

@@ -64,6 +64,9 @@ constexpr int PS_DASHDOTDOT = 4;
 constexpr int PS_NULL = 5;
 constexpr int PS_INSIDEFRAME = 6;
 
+// Whether text, hatch and dash gaps paint the background colour.
+enum TBkMode { bkTransparent = 1, bkOpaque = 2 };
+
 // Brush styles.
 constexpr int BS_SOLID = 0;
 constexpr int BS_NULL = 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/graphics/GdiTables.h"
 #include "platform/pictures/metafile/MetafileObjects.h"
 #include "platform/pictures/metafile/MetafileStretch.h"
 
@@ -44,7 +45,7 @@ struct TMetafileDC {
     bool OpaqueBackground = true;
     quint32 TextAlign = 0;
     bool WindingFill = false;
-    int Rop2 = 13;  // copy pen
+    int Rop2 = R2_COPYPEN;
     bool Clockwise = false;
     // Files that never say keep the nearest pixel, as pictures of this program always have.
     TStretchMode StretchMode = smColorOnColor;
