@@ -1,6 +1,7 @@
 // Renders the canvas's figures cut from an ellipse and its styled pens to PNG files in the
 // folder given as the first argument, for a look by eye: pie, chord and arc at several
-// turns and pen widths, and every dashed style on every figure at widths 1 and 2.
+// turns and pen widths, and every dashed style on every figure (a whole pie last) at widths
+// 1 and 2.
 // Run with QT_QPA_PLATFORM=offscreen.
 
 #include "platform/graphics/Canvas.h"
@@ -52,7 +53,7 @@ void CutFigures(const QString &folder)
 void StyledPens(const QString &folder)
 {
     const std::array styles{psDash, psDot, psDashDot, psDashDotDot};
-    constexpr int figures = 6;
+    constexpr int figures = 7;
     QImage image(cell * figures + 8, cell * int(styles.size()) * 2 + 8, QImage::Format_RGB32);
     image.fill(ToQColor(face));
     TCanvas canvas(&image);
@@ -81,8 +82,11 @@ void StyledPens(const QString &folder)
                 case 4:
                     canvas.Chord(box.Left, box.Top, box.Right, box.Bottom, x + 80, y + 30, x + 2, y + 6);
                     break;
-                default:
+                case 5:
                     canvas.Arc(box.Left, box.Top, box.Right, box.Bottom, x + 80, y + 30, x + 2, y + 6);
+                    break;
+                default: // the whole turn, with its one radial
+                    canvas.Pie(box.Left, box.Top, box.Right, box.Bottom, x + 80, y + 30, x + 90, y + 30);
                     break;
                 }
             }
