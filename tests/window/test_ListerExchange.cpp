@@ -28,23 +28,6 @@ using namespace listertest;
 
 namespace {
 
-// Everything a taken colour may change, to see that a refused one changes nothing.
-struct TVisibleState {
-    QList<int> Bars;
-    QStringList Boxes;
-    TColor Face;
-    TColor Rectangle;
-    TColor TopPanel;
-    TColor BottomPanel;
-    bool operator==(const TVisibleState &) const = default;
-};
-
-TVisibleState VisibleState(const TLister &lister)
-{
-    return {listertest::Bars(lister), listertest::Boxes(lister), lister.Color(), lister.Shape1->Brush().Color(),
-            lister.show->Brush().Color(), lister.bottom->Brush().Color()};
-}
-
 void PressKeys(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier | Qt::ShiftModifier); }
 
 TToolsWindow *ToolsOf(TLister &lister) { return lister.findChild<TToolsWindow *>(QStringLiteral("ToolsWindow")); }
@@ -107,7 +90,7 @@ public slots:
 
 } // namespace
 
-Q_DECLARE_METATYPE(TVisibleState)
+Q_DECLARE_METATYPE(listertest::TVisibleState)
 
 class TestListerExchange : public QObject {
     Q_OBJECT
