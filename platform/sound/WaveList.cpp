@@ -20,7 +20,7 @@ TWaveList::TWaveList(QObject *parent) : QObject(parent)
     connect(&releaseTimer_, &QTimer::timeout, this, &TWaveList::ReleaseWhenDone);
 }
 
-TWaveList::~TWaveList() = default;
+TWaveList::~TWaveList() { Release(); }
 
 void TWaveList::Add(const QByteArray &wave) { items_.push_back(ParseWave(wave)); }
 

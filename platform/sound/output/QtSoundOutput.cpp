@@ -11,9 +11,11 @@ namespace {
 
 class TQtSoundOutput final : public platform::TSoundOutput {
 public:
+    ~TQtSoundOutput() override { Stop(); }
+
     bool Start(const platform::TWaveData &wave) override
     {
-        sink_.reset();
+        Stop();
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         if (device.isNull() || !device.isFormatSupported(wave.Format()))
             return false;
@@ -31,7 +33,15 @@ public:
 
     bool Active() const override { return sink_ && sink_->state() == QAudio::ActiveState; }
 
-    void Stop() override { sink_.reset(); }
+    // Stopped first: the audio layer's destructor runs the calls still queued to feed the
+    // stream, and only a stopped sink ignores them once its stream is closed (a sink destroyed
+    // while playing aborted the program inside the sound library).
+    void Stop() override
+    {
+        if (sink_)
+            sink_->stop();
+        sink_.reset();
+    }
 
 private:
     std::unique_ptr<QAudioSink> sink_;
