@@ -8,6 +8,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 class QCheckBox;
 class QColorDialog;
@@ -18,6 +19,7 @@ class TColorButton;
 class TGradLabel;
 class TjvShape;
 class TktMultiBevel;
+class TListKeeper;
 
 namespace platform {
 class TComboBox;
@@ -214,8 +216,6 @@ private:
     bool destroyed_ = false;
     bool handlersEnabled_ = true;
     bool centred_ = false;
-    // A list is written at close only when its file was read at start or did not exist, so
-    // that a file that could not be read is never replaced by a list that never held it.
-    bool storedColoursMayBeWritten_ = false;
-    bool labelsMayBeWritten_ = false;
+    // The two lists' files and the journal of their changes.
+    std::unique_ptr<TListKeeper> lists_;
 };

@@ -1,6 +1,8 @@
 // Start-up, shut-down, the close commands and the window's own settings.
 #include "app/Lister.h"
 
+#include "app/ListKeeper.h"
+
 #include "controls/ColorButton.h"
 #include "controls/jvShape.h"
 #include "controls/ktMBevel.h"
@@ -15,24 +17,17 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RadioButton.h"
 #include "platform/widgets/Shape.h"
-#include "platform/system/StringFile.h"
 #include "platform/system/SystemInfo.h"
 #include "platform/widgets/WidgetColors.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 
 using namespace platform;
-
-namespace {
-const QString storedColoursFile = QStringLiteral("Huevane.mxj");
-const QString labelsFile = QStringLiteral("labels.pxj");
-} // namespace
 
 TLister::TLister(QWidget *parent) : QWidget(parent)
 {
@@ -52,6 +47,7 @@ TLister::TLister(QWidget *parent) : QWidget(parent)
     SetColor(clSilver);
 
     BuildLayout();
+    lists_ = std::make_unique<TListKeeper>(*showme, *listcols);
     BuildPopupMenu();
     BindEvents();
     // Key preview: the window sees every key before the focused control.
@@ -142,12 +138,9 @@ void TLister::FormCreate(QObject *)
 
     exeFolder = ExecutableFolder();
     QDir::setCurrent(exeFolder);
-    storedColoursMayBeWritten_ = !QFile::exists(storedColoursFile);
-    labelsMayBeWritten_ = !QFile::exists(labelsFile);
-    showme->SetItems(LoadLinesFromFile(storedColoursFile));
-    storedColoursMayBeWritten_ = true;
-    listcols->SetItems(LoadLinesFromFile(labelsFile));
-    labelsMayBeWritten_ = true;
+    lists_->Open(exeFolder);
+    lists_->Load(TListKeeper::StoredColours);
+    lists_->Load(TListKeeper::Labels);
     Shape1->Pen().SetColor(Color());
     setWindowTitle(IntervalCaption());
 }
@@ -156,10 +149,9 @@ void TLister::FormDestroy(QObject *)
 {
     exeFolder = ExecutableFolder();
     QDir::setCurrent(exeFolder);
-    if (storedColoursMayBeWritten_)
-        SaveLinesToFile(showme->Items().Items(), storedColoursFile);
-    if (labelsMayBeWritten_)
-        SaveLinesToFile(listcols->Items().Items(), labelsFile);
+    lists_->Save(TListKeeper::StoredColours);
+    lists_->Save(TListKeeper::Labels);
+    lists_->Close();
 }
 
 void TLister::FormResize(QObject *) { randshow->move(339, randshow->y()); }

@@ -1,0 +1,57 @@
+#include "platform/system/FileFingerprint.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+std::int64_t Nanoseconds(const timespec &time) { return std::int64_t(time.tv_sec) * 1'000'000'000 + time.tv_nsec; }
+
+QByteArray DigestOf(int fd)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got <= 0)
+            return got == 0 ? hash.result() : QByteArray();
+        hash.addData(QByteArrayView(buffer, got));
+    }
+}
+
+} // namespace
+
+TFileFingerprint TakeFingerprint(const QString &fileName)
+{
+    TFileFingerprint print;
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat status {};
+    if (fd < 0) {
+        // A file that is there but cannot be opened still has an identity.
+        if (::stat(QFile::encodeName(fileName).constData(), &status) != 0)
+            return print;
+    } else if (::fstat(fd, &status) != 0) {
+        ::close(fd);
+        return print;
+    }
+    print.Exists = true;
+    print.Device = status.st_dev;
+    print.Inode = status.st_ino;
+    print.Size = status.st_size;
+    print.ModifiedNs = Nanoseconds(status.st_mtim);
+    print.ChangedNs = Nanoseconds(status.st_ctim);
+    if (fd >= 0) {
+        if (S_ISREG(status.st_mode))
+            print.Digest = DigestOf(fd);
+        ::close(fd);
+    }
+    return print;
+}
+
+} // namespace platform
