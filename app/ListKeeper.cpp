@@ -40,10 +40,11 @@ void TListKeeper::Open(const QString &folder)
     journal_ = TListJournal::Create(folder);
     Recover(StoredColours);
     Recover(Labels);
-    std::erase_if(stale_, [](const std::unique_ptr<TListJournal> &journal) {
-        const QList<TJournalRecord> &records = journal->Contents().Records;
-        if (!UnsavedChanges(records, StoredColours).isEmpty() || !UnsavedChanges(records, Labels).isEmpty())
-            return false;
+    // A journal all of whose changes are in the files now has done its work.
+    std::erase_if(stale_, [this](const std::unique_ptr<TListJournal> &journal) {
+        for (std::uint8_t list : {StoredColours, Labels})
+            if (!lists_[list].Recovered && !UnsavedChanges(journal->Contents().Records, list).isEmpty())
+                return false;
         journal->Remove();
         return true;
     });
@@ -59,7 +60,7 @@ void TListKeeper::Open(const QString &folder)
 // between the two can only repeat them at the next start, never lose them.
 void TListKeeper::Recover(TList list)
 {
-    const TStoredList &stored = lists_[list];
+    TStoredList &stored = lists_[list];
     QList<TListChange> changes;
     std::vector<TListJournal *> sources;
     for (const auto &journal : stale_) {
@@ -79,6 +80,7 @@ void TListKeeper::Recover(TList list)
     SaveLinesToFile(entries, stored.FileName);
     for (TListJournal *journal : sources)
         journal->Append({list, true, {}});
+    stored.Recovered = true;
 }
 
 void TListKeeper::Load(TList list)

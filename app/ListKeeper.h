@@ -53,6 +53,8 @@ private:
         // What the list holds when its file does not exist.
         QByteArrayList Unfiled;
         bool MayBeWritten = false;
+        // The changes that the stale journals held for it are in its file now.
+        bool Recovered = false;
         platform::TFileFingerprint AsRead;
         // This run's changes since the file was read.
         QList<platform::TListChange> Changes;
