@@ -1,5 +1,6 @@
 #include "app/ListKeeper.h"
 
+#include "platform/system/FolderLock.h"
 #include "platform/system/ListJournal.h"
 #include "platform/system/StringFile.h"
 #include "platform/widgets/ComboBox.h"
@@ -11,6 +12,9 @@
 using namespace platform;
 
 namespace {
+
+// Long enough for a peer's save of its lists, short enough that nobody notices a wait.
+constexpr int folderLockWait = 3000;
 
 // A file in the list's place that is no list the program could read: a folder, a pipe, a
 // file without read permission.
@@ -36,6 +40,8 @@ void TListKeeper::Open(const QString &folder)
 {
     for (TStoredList &stored : lists_)
         stored.Unfiled = stored.Box->Items().Items();
+    folder_ = folder;
+    const TFolderLock lock(folder_, folderLockWait);
     stale_ = TListJournal::TakeStale(folder);
     journal_ = TListJournal::Create(folder);
     Recover(StoredColours);
@@ -120,6 +126,7 @@ void TListKeeper::Save(TList list)
     TStoredList &stored = lists_[list];
     if (!stored.MayBeWritten)
         return;
+    const TFolderLock lock(folder_, folderLockWait);
     QByteArrayList entries = stored.Box->Items().Items();
     const TFileFingerprint now = TakeFingerprint(stored.FileName);
     // Nothing can be merged with a thing that is no readable file: the save then goes as

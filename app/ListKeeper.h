@@ -63,6 +63,7 @@ private:
     void Record(TList list, platform::TListChange change);
     void Recover(TList list);
 
+    QString folder_;
     std::array<TStoredList, 2> lists_;
     std::unique_ptr<platform::TListJournal> journal_;
     std::vector<std::unique_ptr<platform::TListJournal>> stale_;
