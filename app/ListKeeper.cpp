@@ -128,10 +128,10 @@ void TListKeeper::Save(TList list)
         return;
     const TFolderLock lock(folder_, folderLockWait);
     QByteArrayList entries = stored.Box->Items().Items();
-    const TFileFingerprint now = TakeFingerprint(stored.FileName);
     // Nothing can be merged with a thing that is no readable file: the save then goes as
     // always, and fails where it cannot replace it.
-    if (now.Exists && now != stored.AsRead && !IsUnreadable(stored.FileName)) {
+    if (!IsUnchangedSince(stored.FileName, stored.AsRead) && QFileInfo::exists(stored.FileName)
+        && !IsUnreadable(stored.FileName)) {
         entries = LoadLinesFromFile(stored.FileName);
         for (const TListChange &change : stored.Changes)
             ApplyChange(entries, change);

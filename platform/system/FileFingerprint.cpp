@@ -25,9 +25,8 @@ QByteArray DigestOf(int fd)
     }
 }
 
-} // namespace
-
-TFileFingerprint TakeFingerprint(const QString &fileName)
+// With `before`, the digest is taken only when everything else matches it.
+TFileFingerprint Fingerprint(const QString &fileName, const TFileFingerprint *before)
 {
     TFileFingerprint print;
     const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -47,11 +46,22 @@ TFileFingerprint TakeFingerprint(const QString &fileName)
     print.ModifiedNs = Nanoseconds(status.st_mtim);
     print.ChangedNs = Nanoseconds(status.st_ctim);
     if (fd >= 0) {
-        if (S_ISREG(status.st_mode))
+        TFileFingerprint factsBefore = before ? *before : print;
+        factsBefore.Digest.clear();
+        if (S_ISREG(status.st_mode) && factsBefore == print)
             print.Digest = DigestOf(fd);
         ::close(fd);
     }
     return print;
+}
+
+} // namespace
+
+TFileFingerprint TakeFingerprint(const QString &fileName) { return Fingerprint(fileName, nullptr); }
+
+bool IsUnchangedSince(const QString &fileName, const TFileFingerprint &before)
+{
+    return Fingerprint(fileName, &before) == before;
 }
 
 } // namespace platform

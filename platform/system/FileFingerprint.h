@@ -25,4 +25,8 @@ struct TFileFingerprint {
 // device in the file's place neither blocks nor is consumed.
 TFileFingerprint TakeFingerprint(const QString &fileName);
 
+// Whether the file is still what the fingerprint says. The bytes are read only when the file
+// system's facts have not already told that it changed.
+bool IsUnchangedSince(const QString &fileName, const TFileFingerprint &before);
+
 } // namespace platform

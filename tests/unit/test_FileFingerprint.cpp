@@ -77,6 +77,7 @@ void TestFileFingerprint::anyWriteChangesIt()
         file.write("x\r\n");
     }
     QVERIFY(TakeFingerprint(path) != before);
+    QVERIFY(!IsUnchangedSince(path, before));
 }
 
 void TestFileFingerprint::aFileLeftAloneKeepsIt()
@@ -88,6 +89,7 @@ void TestFileFingerprint::aFileLeftAloneKeepsIt()
     QVERIFY(!before.Digest.isEmpty());
     LoadLinesFromFile(path);
     QCOMPARE(TakeFingerprint(path), before);
+    QVERIFY(IsUnchangedSince(path, before));
 }
 
 void TestFileFingerprint::aMissingFileHasNone()
@@ -95,8 +97,10 @@ void TestFileFingerprint::aMissingFileHasNone()
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("Huevane.mxj"));
     QCOMPARE(TakeFingerprint(path), TFileFingerprint());
+    QVERIFY(IsUnchangedSince(path, TFileFingerprint()));
     SaveLinesToFile({}, path);
     QVERIFY(TakeFingerprint(path).Exists);
+    QVERIFY(!IsUnchangedSince(path, TFileFingerprint()));
 }
 
 // A pipe in the list's place is neither waited on nor read.
