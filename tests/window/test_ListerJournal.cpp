@@ -80,6 +80,7 @@ private slots:
     void theJournalOfARunningInstanceIsLeftAlone();
     void closeMergesWithAFileSavedByAnotherInstance_data();
     void closeMergesWithAFileSavedByAnotherInstance();
+    void twoFirstRunsKeepEachOthersChanges();
 };
 
 void TestListerJournal::everyChangeIsInTheJournalWhenItsHandlerReturns()
@@ -270,6 +271,25 @@ void TestListerJournal::closeMergesWithAFileSavedByAnotherInstance()
     QCOMPARE(harness.ReadFile(coloursFile), colours);
     QCOMPARE(harness.ReadFile(labelsFile), labels);
     QVERIFY(Journals(harness).isEmpty());
+}
+
+// Both instances start without files; the other one closes first and creates them. This
+// run's close applies its changes to them: its colour is added, and the built-in label it
+// deleted goes from the other's labels, whose own new label stays.
+void TestListerJournal::twoFirstRunsKeepEachOthersChanges()
+{
+    TListerHarness harness;
+    TLister &lister = harness.Start();
+    Reactivate(lister);
+    QCOMPARE(harness.Boxes().Seen().size(), 1);
+    const QByteArrayList builtIn = lister.listcols->Items().Items();
+    Work(harness, lister, QStringLiteral("add 127068212"));
+    Work(harness, lister, QStringLiteral("unlabel 0"));
+    SaveLinesToFile({"000000009 OTHER"}, harness.FilePath(coloursFile));
+    SaveLinesToFile(builtIn + QByteArrayList{"OTHER"}, harness.FilePath(labelsFile));
+    harness.Close();
+    QCOMPARE(harness.ReadFile(coloursFile), QByteArray("000000009 OTHER\r\n127068212 \r\n"));
+    QCOMPARE(harness.ReadFile(labelsFile), JoinLines(builtIn.mid(1) + QByteArrayList{"OTHER"}));
 }
 
 QTEST_MAIN(TestListerJournal)
