@@ -258,7 +258,7 @@ std::vector<std::unique_ptr<TListJournal>> TListJournal::TakeStale(const QString
 {
     std::vector<std::unique_ptr<TListJournal>> stale;
     const QDir dir(folder);
-    for (const QString &name : dir.entryList({QStringLiteral("tintora-*.journal")}, QDir::Files | QDir::Hidden)) {
+    for (const QString &name : dir.entryList({QStringLiteral("tintora-*.journal")}, QDir::Files)) {
         const QString path = dir.filePath(name);
         const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
