@@ -80,7 +80,7 @@ void TListKeeper::Recover(TList list)
         return;
     if (IsUnreadable(stored.FileName))
         return;
-    QByteArrayList entries = QFileInfo::exists(stored.FileName) ? LoadLinesFromFile(stored.FileName) : stored.Unfiled;
+    TLineList entries = QFileInfo::exists(stored.FileName) ? LoadLinesFromFile(stored.FileName) : stored.Unfiled;
     for (const TListChange &change : changes)
         ApplyChange(entries, change);
     SaveLinesToFile(entries, stored.FileName);
@@ -96,28 +96,44 @@ void TListKeeper::Load(TList list)
     stored.MayBeWritten = true;
 }
 
-void TListKeeper::Record(TList list, TListChange change)
+void TListKeeper::Record(TList list, QList<TListChange> changes)
 {
-    if (journal_)
-        journal_->Append({list, false, change});
-    lists_[list].Changes.append(std::move(change));
+    if (journal_) {
+        QList<TJournalRecord> records;
+        records.reserve(changes.size());
+        for (const TListChange &change : changes)
+            records.append({list, false, change});
+        journal_->Append(records);
+    }
+    lists_[list].Changes += std::move(changes);
 }
 
 void TListKeeper::Append(TList list, const QByteArray &entry)
 {
-    Record(list, AppendChange(entry));
+    Record(list, {AppendChange(entry)});
     lists_[list].Box->AppendItem(entry);
+}
+
+void TListKeeper::Append(TList list, const QByteArrayList &entries)
+{
+    QList<TListChange> changes;
+    changes.reserve(entries.size());
+    for (const QByteArray &entry : entries)
+        changes.append(AppendChange(entry));
+    Record(list, std::move(changes));
+    for (const QByteArray &entry : entries)
+        lists_[list].Box->AppendItem(entry);
 }
 
 void TListKeeper::Delete(TList list, qsizetype index)
 {
-    Record(list, DeleteChange(lists_[list].Box->Items().Items(), index));
+    Record(list, {DeleteChange(lists_[list].Box->Items().Items(), index)});
     lists_[list].Box->DeleteItem(index);
 }
 
 void TListKeeper::Clear(TList list)
 {
-    Record(list, ClearChange(lists_[list].Box->Items().Items()));
+    Record(list, {ClearChange(lists_[list].Box->Items().Items())});
     lists_[list].Box->ClearItems();
 }
 
@@ -127,16 +143,17 @@ void TListKeeper::Save(TList list)
     if (!stored.MayBeWritten)
         return;
     const TFolderLock lock(folder_, folderLockWait);
-    QByteArrayList entries = stored.Box->Items().Items();
     // Nothing can be merged with a thing that is no readable file: the save then goes as
     // always, and fails where it cannot replace it.
     if (!IsUnchangedSince(stored.FileName, stored.AsRead) && QFileInfo::exists(stored.FileName)
         && !IsUnreadable(stored.FileName)) {
-        entries = LoadLinesFromFile(stored.FileName);
+        TLineList entries = LoadLinesFromFile(stored.FileName);
         for (const TListChange &change : stored.Changes)
             ApplyChange(entries, change);
+        SaveLinesToFile(entries, stored.FileName);
+    } else {
+        SaveLinesToFile(stored.Box->Items().Items(), stored.FileName);
     }
-    SaveLinesToFile(entries, stored.FileName);
     stored.Changes.clear();
     if (journal_)
         journal_->Append({list, true, {}});

@@ -35,6 +35,8 @@ public:
     void Load(TList list);
 
     void Append(TList list, const QByteArray &entry);
+    // Several entries at once (an imported palette), with one flush of the journal.
+    void Append(TList list, const QByteArrayList &entries);
     void Delete(TList list, qsizetype index);
     void Clear(TList list);
 
@@ -51,7 +53,7 @@ private:
         QString FileName;
         platform::TComboBox *Box = nullptr;
         // What the list holds when its file does not exist.
-        QByteArrayList Unfiled;
+        platform::TLineList Unfiled;
         bool MayBeWritten = false;
         // The changes that the stale journals held for it are in its file now.
         bool Recovered = false;
@@ -60,7 +62,7 @@ private:
         QList<platform::TListChange> Changes;
     };
 
-    void Record(TList list, platform::TListChange change);
+    void Record(TList list, QList<platform::TListChange> changes);
     void Recover(TList list);
 
     QString folder_;

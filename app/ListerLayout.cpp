@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+using namespace controls;
 using namespace platform;
 
 namespace {

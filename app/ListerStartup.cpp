@@ -1,6 +1,7 @@
 // Start-up, shut-down, the close commands and the window's own settings.
 #include "app/Lister.h"
 
+#include "app/ColourExchange.h"
 #include "app/ListKeeper.h"
 
 #include "controls/ColorButton.h"
@@ -27,6 +28,7 @@
 #include <QScreen>
 #include <QShortcut>
 
+using namespace controls;
 using namespace platform;
 
 TLister::TLister(QWidget *parent) : QWidget(parent)
@@ -46,10 +48,12 @@ TLister::TLister(QWidget *parent) : QWidget(parent)
     setFont(font.ToQFont());
     SetColor(clSilver);
 
+    SetMainWindow(this);
     BuildLayout();
     lists_ = std::make_unique<TListKeeper>(*showme, *listcols);
     BuildPopupMenu();
     BindEvents();
+    exchange_ = new TColourExchange(*this);
     // Key preview: the window sees every key before the focused control.
     qApp->installEventFilter(this);
     RunGuarded([this] { FormCreate(this); });
@@ -149,8 +153,10 @@ void TLister::FormDestroy(QObject *)
 {
     exeFolder = ExecutableFolder();
     QDir::setCurrent(exeFolder);
-    lists_->Save(TListKeeper::StoredColours);
-    lists_->Save(TListKeeper::Labels);
+    // Each list is saved on its own: a colours file the disk refused reports its error and
+    // leaves the labels to be saved all the same. The journal goes only once both are saved.
+    RunGuarded([this] { lists_->Save(TListKeeper::StoredColours); });
+    RunGuarded([this] { lists_->Save(TListKeeper::Labels); });
     lists_->Close();
 }
 

@@ -2,13 +2,20 @@
 #include "platform/widgets/ErrorBox.h"
 #include "platform/system/PrivateSettings.h"
 #include "platform/system/QuitSignals.h"
+#include "platform/system/WriteSignals.h"
 
 #include <QApplication>
 
-int main(int argc, char *argv[])
+using namespace controls;
+
+int main(int, char *argv[])
 {
+    platform::IgnoreWriteFailureSignals();
     platform::KeepToolkitSettingsPrivate();
-    QApplication application(argc, argv);
+    // The program takes no arguments: the toolkit sees only the program's name, so that none
+    // of its own options (-reverse, -style, -platform, ...) act.
+    int toolkitArgumentCount = 1;
+    QApplication application(toolkitArgumentCount, argv);
     platform::SetApplicationTitle(QStringLiteral("Tintora"));
     // A termination request or the end of the desktop session closes the window as the
     // close box does (an open dialog, even the start-up error box, is dismissed first), so

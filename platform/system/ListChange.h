@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/system/LineList.h"
+
 #include <QByteArray>
-#include <QByteArrayList>
 #include <cstdint>
 
 namespace platform {
@@ -17,16 +18,16 @@ struct TListChange {
     QByteArray Entry;
     // Delete: 0 for the first entry with these bytes, 1 for the second, ...
     std::uint32_t Occurrence = 0;
-    // Clear: every entry that the list held.
-    QByteArrayList Cleared;
+    // Clear: every entry that the list held (sharing the list's buffer, not a copy of it).
+    TLineList Cleared;
 
     bool operator==(const TListChange &) const = default;
 };
 
 TListChange AppendChange(const QByteArray &entry);
 // The change that deletes entries[index].
-TListChange DeleteChange(const QByteArrayList &entries, qsizetype index);
-TListChange ClearChange(QByteArrayList entries);
+TListChange DeleteChange(const TLineList &entries, qsizetype index);
+TListChange ClearChange(TLineList entries);
 
 // Applies a change to a list:
 // - Append adds the entry at the end.
@@ -35,6 +36,6 @@ TListChange ClearChange(QByteArrayList entries);
 // - Clear removes, for every entry cleared, one entry with the same bytes, so that entries
 //   another run added survive.
 // On the list that the run itself held, every change does exactly what the run did.
-void ApplyChange(QByteArrayList &entries, const TListChange &change);
+void ApplyChange(TLineList &entries, const TListChange &change);
 
 } // namespace platform

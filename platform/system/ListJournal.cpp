@@ -50,29 +50,48 @@ void PutU64(QByteArray &out, std::uint64_t value)
     out.append(bytes, 8);
 }
 
-QByteArray EncodeBody(const TJournalRecord &record)
+qsizetype BodySize(const TJournalRecord &record)
 {
-    QByteArray body;
-    body.append(record.Saved ? savedKind : char(record.Change.Kind));
-    body.append(char(record.List));
     if (record.Saved)
-        return body;
+        return 2;
     switch (record.Change.Kind) {
     case TListChange::Append:
-        body.append(record.Change.Entry);
+        return 2 + record.Change.Entry.size();
+    case TListChange::Delete:
+        return 2 + 4 + record.Change.Entry.size();
+    case TListChange::Clear: {
+        const TLineList &cleared = record.Change.Cleared;
+        qsizetype size = 2;
+        for (qsizetype i = 0; i < cleared.Count(); ++i)
+            size += 4 + cleared.View(i).size();
+        return size;
+    }
+    }
+    return 2;
+}
+
+void AppendBody(QByteArray &out, const TJournalRecord &record)
+{
+    out.append(record.Saved ? savedKind : char(record.Change.Kind));
+    out.append(char(record.List));
+    if (record.Saved)
+        return;
+    switch (record.Change.Kind) {
+    case TListChange::Append:
+        out.append(record.Change.Entry);
         break;
     case TListChange::Delete:
-        PutU32(body, record.Change.Occurrence);
-        body.append(record.Change.Entry);
+        PutU32(out, record.Change.Occurrence);
+        out.append(record.Change.Entry);
         break;
     case TListChange::Clear:
-        for (const QByteArray &entry : record.Change.Cleared) {
-            PutU32(body, std::uint32_t(entry.size()));
-            body.append(entry);
+        for (qsizetype i = 0; i < record.Change.Cleared.Count(); ++i) {
+            const QByteArrayView entry = record.Change.Cleared.View(i);
+            PutU32(out, std::uint32_t(entry.size()));
+            out.append(entry);
         }
         break;
     }
-    return body;
 }
 
 // A body whose checksum held but whose inside does not make sense ends the journal like
@@ -97,13 +116,13 @@ bool DecodeBody(const QByteArray &body, TJournalRecord &record)
         record.Change = {TListChange::Delete, body.mid(6), reader.U32(2), {}};
         return true;
     case TListChange::Clear: {
-        QByteArrayList cleared;
+        TLineList cleared;
         qint64 at = 2;
         while (at < body.size()) {
             if (!reader.Has(at, 4) || !reader.Has(at + 4, reader.U32(at)))
                 return false;
             const qint64 length = reader.U32(at);
-            cleared.append(body.mid(at + 4, length));
+            cleared.Append(QByteArrayView(body).sliced(at + 4, length));
             at += 4 + length;
         }
         record.Change = ClearChange(std::move(cleared));
@@ -171,13 +190,14 @@ QByteArray EncodeJournalHeader(std::uint64_t createdMs)
     return header;
 }
 
+// Built in one buffer of its final size: the record of a clear is as large as the list.
 QByteArray EncodeJournalRecord(const TJournalRecord &record)
 {
-    const QByteArray body = EncodeBody(record);
+    const qsizetype bodySize = BodySize(record);
     QByteArray out;
-    out.reserve(body.size() + 8);
-    PutU32(out, std::uint32_t(body.size()));
-    out.append(body);
+    out.reserve(4 + bodySize + 4);
+    PutU32(out, std::uint32_t(bodySize));
+    AppendBody(out, record);
     PutU32(out, Crc32(out));
     return out;
 }
@@ -284,11 +304,16 @@ std::vector<std::unique_ptr<TListJournal>> TListJournal::TakeStale(const QString
     return stale;
 }
 
-void TListJournal::Append(const TJournalRecord &record)
+void TListJournal::Append(const TJournalRecord &record) { Append(QList<TJournalRecord>{record}); }
+
+void TListJournal::Append(const QList<TJournalRecord> &records)
 {
-    if (broken_)
+    if (broken_ || records.isEmpty())
         return;
-    if (WriteAll(fd_, EncodeJournalRecord(record)) && ::fdatasync(fd_) == 0) {
+    QByteArray bytes;
+    for (const TJournalRecord &record : records)
+        bytes += EncodeJournalRecord(record);
+    if (WriteAll(fd_, bytes) && ::fdatasync(fd_) == 0) {
         size_ = ::lseek(fd_, 0, SEEK_CUR);
         return;
     }

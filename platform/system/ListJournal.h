@@ -78,6 +78,8 @@ public:
     // Appends the record and flushes it to the disk. A journal that cannot take a record
     // (a full disk) takes none after it; the lists are still saved at close as usual.
     void Append(const TJournalRecord &record);
+    // Several records with one flush: a crash keeps a first part of them.
+    void Append(const QList<TJournalRecord> &records);
     void Remove();
 
 private:

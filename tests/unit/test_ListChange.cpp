@@ -8,20 +8,20 @@ namespace {
 
 // A run's work on its list as a short script: "+X" appends X, "-N" deletes the entry at
 // index N, "clear" clears. Returns the changes the run records, applied to `list` as it goes.
-QList<TListChange> Run(QByteArrayList &list, const QStringList &steps)
+QList<TListChange> Run(TLineList &list, const QStringList &steps)
 {
     QList<TListChange> changes;
     for (const QString &step : steps) {
         if (step == u"clear") {
             changes.append(ClearChange(list));
-            list.clear();
+            list.Clear();
         } else if (step.startsWith(u'+')) {
             changes.append(AppendChange(step.mid(1).toLatin1()));
-            list.append(step.mid(1).toLatin1());
+            list.Append(step.mid(1).toLatin1());
         } else {
             const qsizetype index = step.mid(1).toInt();
             changes.append(DeleteChange(list, index));
-            list.removeAt(index);
+            list.Delete(index);
         }
     }
     return changes;
@@ -35,6 +35,7 @@ private slots:
     void mergeOntoTheFileAsAnotherRunLeftIt_data();
     void mergeOntoTheFileAsAnotherRunLeftIt();
     void deleteNamesTheOccurrence();
+    void entriesAreMatchedWithoutTheirLineEnds();
 };
 
 void TestListChange::mergeOntoTheFileAsAnotherRunLeftIt_data()
@@ -81,25 +82,39 @@ void TestListChange::mergeOntoTheFileAsAnotherRunLeftIt()
     QFETCH(QByteArrayList, other);
     QFETCH(QByteArrayList, merged);
 
-    QByteArrayList own = read;
+    TLineList own = read;
     const QList<TListChange> changes = Run(own, steps);
-    QByteArrayList replayed = read;
+    TLineList replayed = read;
     for (const TListChange &change : changes)
         ApplyChange(replayed, change);
-    QCOMPARE(replayed, own);
+    QCOMPARE(replayed.ToList(), own.ToList());
+    TLineList theirs = other;
     for (const TListChange &change : changes)
-        ApplyChange(other, change);
-    QCOMPARE(other, merged);
+        ApplyChange(theirs, change);
+    QCOMPARE(theirs.ToList(), merged);
 }
 
 void TestListChange::deleteNamesTheOccurrence()
 {
-    const QByteArrayList list{"X", "A", "X", "X"};
+    const TLineList list{"X", "A", "X", "X"};
     QCOMPARE(DeleteChange(list, 0).Occurrence, 0u);
     QCOMPARE(DeleteChange(list, 2).Occurrence, 1u);
     QCOMPARE(DeleteChange(list, 3).Occurrence, 2u);
     QCOMPARE(DeleteChange(list, 1).Occurrence, 0u);
     QCOMPARE(DeleteChange(list, 3).Entry, QByteArray("X"));
+}
+
+// A file as another program left it ends its lines in CR, LF, CR LF or not at all; the
+// entries are the same entries whatever follows them.
+void TestListChange::entriesAreMatchedWithoutTheirLineEnds()
+{
+    TLineList file = TLineList::FromText("X\rA\nX\r\nB\rX");
+    ApplyChange(file, DeleteChange(TLineList{"X", "X"}, 1));
+    QCOMPARE(file.ToList(), (QByteArrayList{"X", "A", "B", "X"}));
+    ApplyChange(file, ClearChange(TLineList{"A", "X", "X"}));
+    QCOMPARE(file.ToList(), QByteArrayList{"B"});
+    ApplyChange(file, AppendChange("C"));
+    QCOMPARE(file.ToList(), (QByteArrayList{"B", "C"}));
 }
 
 QTEST_GUILESS_MAIN(TestListChange)

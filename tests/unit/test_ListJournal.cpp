@@ -18,6 +18,14 @@ QByteArray EveryByte()
     return bytes;
 }
 
+// Every byte that an entry of a list can hold: all but NUL, CR and LF.
+QByteArray EveryEntryByte()
+{
+    QByteArray bytes = EveryByte();
+    bytes.removeIf([](char b) { return b == '\0' || b == '\r' || b == '\n'; });
+    return bytes;
+}
+
 // Three records of different kinds, as a journal of a short run holds them.
 const QList<TJournalRecord> shortRun{{0, false, AppendChange("127068212 DARK RED")},
                                      {1, false, {TListChange::Delete, "MID RED", 1, {}}},
@@ -72,7 +80,7 @@ void TestListJournal::recordsRoundTrip_data()
     QTest::newRow("append of an empty entry") << TJournalRecord{1, false, AppendChange("")};
     QTest::newRow("delete") << TJournalRecord{0, false, {TListChange::Delete, "255000000 ", 7, {}}};
     QTest::newRow("delete of an empty entry") << TJournalRecord{1, false, {TListChange::Delete, "", 0, {}}};
-    QTest::newRow("clear") << TJournalRecord{0, false, ClearChange({"A", "", EveryByte(), "B"})};
+    QTest::newRow("clear") << TJournalRecord{0, false, ClearChange({"A", "", EveryEntryByte(), "B"})};
     QTest::newRow("clear of nothing") << TJournalRecord{0, false, ClearChange({})};
     QTest::newRow("saved") << TJournalRecord{1, true, {}};
 }
@@ -175,12 +183,12 @@ void TestListJournal::replayOntoLists()
     QFETCH(QByteArrayList, colours);
     QFETCH(QByteArrayList, labels);
     const TJournalContents contents = DecodeJournal(Journal(records));
-    QByteArrayList lists[2] = {{"255000000 ", "", "000000255 X"}, {"MID RED", "MID RED", "DARK RED"}};
+    TLineList lists[2] = {{"255000000 ", "", "000000255 X"}, {"MID RED", "MID RED", "DARK RED"}};
     for (std::uint8_t list = 0; list < 2; ++list)
         for (const TListChange &change : UnsavedChanges(contents.Records, list))
             ApplyChange(lists[list], change);
-    QCOMPARE(lists[0], colours);
-    QCOMPARE(lists[1], labels);
+    QCOMPARE(lists[0].ToList(), colours);
+    QCOMPARE(lists[1].ToList(), labels);
 }
 
 void TestListJournal::checksumIsCrc32()

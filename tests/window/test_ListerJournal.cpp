@@ -4,10 +4,14 @@
 // run's changes instead of being written over.
 #include "ListerDriving.h"
 
+#include "app/ColourExchange.h"
+#include "app/ToolsWindow.h"
 #include "controls/ColorButton.h"
 #include "platform/widgets/SpeedButton.h"
 #include "platform/system/ListJournal.h"
 #include "platform/system/SystemInfo.h"
+
+#include <QPushButton>
 
 using namespace platform;
 using namespace listertest;
@@ -30,7 +34,10 @@ struct TLists {
     bool operator==(const TLists &) const = default;
 };
 
-TLists ListsOf(const TLister &lister) { return {lister.showme->Items().Items(), lister.listcols->Items().Items()}; }
+TLists ListsOf(const TLister &lister)
+{
+    return {lister.showme->Items().Items().ToList(), lister.listcols->Items().Items().ToList()};
+}
 
 // One step of a user's work, as a short script:
 //   "add RRRGGGBBB"  mixes the colour in "F&orm" mode and clicks "&Add to List" (no label)
@@ -38,6 +45,7 @@ TLists ListsOf(const TLister &lister) { return {lister.showme->Items().Items(), 
 //   "clear"          "&D", answered Yes and OK
 //   "label TEXT"     types the label and double-clicks the label box
 //   "unlabel N"      selects label N and presses Delete
+//   "import"         imports a palette of two colours with the tools window's "&Import…"
 void Work(TListerHarness &harness, TLister &lister, const QString &step)
 {
     const QString verb = step.section(u' ', 0, 0);
@@ -59,6 +67,13 @@ void Work(TListerHarness &harness, TLister &lister, const QString &step)
     } else if (verb == u"label") {
         lister.listcols->SetText(argument);
         QTest::mouseDClick(lister.listcols->lineEdit(), Qt::LeftButton);
+    } else if (verb == u"import") {
+        harness.WriteFile(QStringLiteral("two.gpl"), "GIMP Palette\nName: Two\n#\n255   0   0 Red\n  0 128 255 Sky\n");
+        AnswerFileDialog(harness, harness.FilePath(QStringLiteral("two.gpl")));
+        QPushButton *import = lister.Exchange().OpenTools()->findChild<QPushButton *>(QStringLiteral("ImportPalette"));
+        QVERIFY(import);
+        import->click();
+        Reactivate(lister);
     } else {
         QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
     }
@@ -97,11 +112,14 @@ void TestListerJournal::everyChangeIsInTheJournalWhenItsHandlerReturns()
         {"clear", {0, false, ClearChange({"000000001 A", "000000002 B", "127068212 "})}},
         {"label NEW", {1, false, AppendChange("NEW")}},
         {"unlabel 0", {1, false, {TListChange::Delete, "ONE", 0, {}}}},
+        {"import", {0, false, AppendChange("255000000 Red")}},
     };
     QList<TJournalRecord> expected;
     for (const auto &[step, record] : steps) {
         Work(harness, lister, step);
         expected.append(record);
+        if (step == u"import")
+            expected.append({0, false, AppendChange("000128255 Sky")});
         QCOMPARE(DecodeJournal(harness.ReadFile(OwnJournal())).Records, expected);
     }
     // Recalling, and a Delete with nothing selected, change no list and write nothing.
@@ -111,7 +129,7 @@ void TestListerJournal::everyChangeIsInTheJournalWhenItsHandlerReturns()
 
     harness.Close();
     QVERIFY(!QFile::exists(journal));
-    QCOMPARE(harness.ReadFile(coloursFile), QByteArray());
+    QCOMPARE(harness.ReadFile(coloursFile), QByteArray("255000000 Red\r\n000128255 Sky\r\n"));
     QCOMPARE(harness.ReadFile(labelsFile), QByteArray("TWO\r\nTHREE\r\nNEW\r\n"));
 }
 
@@ -125,6 +143,7 @@ void TestListerJournal::aKilledRunIsReplayedAtTheNextStart_data()
     QTest::newRow("adding and deleting") << true << work << 0;
     QTest::newRow("clearing, then adding") << true << QStringList{"add 127068212", "clear", "add 000255000", "label X"} << 0;
     QTest::newRow("a torn last record") << true << work << 3;
+    QTest::newRow("importing a palette") << true << QStringList{"delete 1", "import"} << 0;
     QTest::newRow("a first run, without files")
         << false << QStringList{"add 127068212", "unlabel 2", "label MINE", "add 127068212"} << 0;
 }
@@ -282,7 +301,7 @@ void TestListerJournal::twoFirstRunsKeepEachOthersChanges()
     TLister &lister = harness.Start();
     Reactivate(lister);
     QCOMPARE(harness.Boxes().Seen().size(), 1);
-    const QByteArrayList builtIn = lister.listcols->Items().Items();
+    const QByteArrayList builtIn = lister.listcols->Items().Items().ToList();
     Work(harness, lister, QStringLiteral("add 127068212"));
     Work(harness, lister, QStringLiteral("unlabel 0"));
     SaveLinesToFile({"000000009 OTHER"}, harness.FilePath(coloursFile));
