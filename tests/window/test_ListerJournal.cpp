@@ -10,8 +10,11 @@
 #include "platform/widgets/SpeedButton.h"
 #include "platform/system/ListJournal.h"
 #include "platform/system/SystemInfo.h"
+#include "platform/system/WriteSignals.h"
 
 #include <QPushButton>
+
+#include <sys/resource.h>
 
 using namespace platform;
 using namespace listertest;
@@ -96,6 +99,7 @@ private slots:
     void closeMergesWithAFileSavedByAnotherInstance_data();
     void closeMergesWithAFileSavedByAnotherInstance();
     void twoFirstRunsKeepEachOthersChanges();
+    void aFailedSaveKeepsTheJournalForTheNextStart();
 };
 
 void TestListerJournal::everyChangeIsInTheJournalWhenItsHandlerReturns()
@@ -309,6 +313,42 @@ void TestListerJournal::twoFirstRunsKeepEachOthersChanges()
     harness.Close();
     QCOMPARE(harness.ReadFile(coloursFile), QByteArray("000000009 OTHER\r\n127068212 \r\n"));
     QCOMPARE(harness.ReadFile(labelsFile), JoinLines(builtIn.mid(1) + QByteArrayList{"OTHER"}));
+}
+
+// The colours file grows beyond the file-size limit at close and cannot be saved; the labels
+// can. The journal stays for the colour added, and only for it: the next start brings the
+// colour into its file and the label is not added twice.
+void TestListerJournal::aFailedSaveKeepsTheJournalForTheNextStart()
+{
+    QByteArray many;
+    for (int i = 0; i < 5000; ++i)
+        many += QByteArray::number(100000000 + i) + " OLD\r\n";
+    TListerHarness harness;
+    TLister &lister = StartWithLists(harness, many, labels);
+    Work(harness, lister, QStringLiteral("add 127068212"));
+    Work(harness, lister, QStringLiteral("label NEW"));
+
+    IgnoreWriteFailureSignals();
+    rlimit unlimited{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &unlimited) == 0);
+    const rlimit limited{rlim_t(many.size() / 2), unlimited.rlim_max};
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &limited) == 0);
+    harness.Close();
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &unlimited) == 0);
+    QCOMPARE(harness.Boxes().Seen().size(), 1);
+    QCOMPARE(harness.Boxes().Seen().first().Text, QStringLiteral("Cannot create file Huevane.mxj."));
+    QCOMPARE(harness.ReadFile(coloursFile), many);
+    QCOMPARE(harness.ReadFile(labelsFile), labels + "NEW\r\n");
+    QCOMPARE(Journals(harness), QStringList{OwnJournal()});
+
+    harness.Boxes().ClearSeen();
+    harness.Start();
+    QVERIFY(harness.Boxes().Seen().isEmpty());
+    QCOMPARE(harness.ReadFile(coloursFile), many + "127068212 \r\n");
+    QCOMPARE(harness.ReadFile(labelsFile), labels + "NEW\r\n");
+    harness.Close();
+    QCOMPARE(harness.ReadFile(coloursFile), many + "127068212 \r\n");
+    QVERIFY(Journals(harness).isEmpty());
 }
 
 QTEST_MAIN(TestListerJournal)
