@@ -1,6 +1,6 @@
 #include "platform/system/FileFingerprint.h"
 
-#include <QCryptographicHash>
+#include <QHashFunctions>
 #include <QFile>
 
 #include <fcntl.h>
@@ -13,15 +13,20 @@ namespace {
 
 std::int64_t Nanoseconds(const timespec &time) { return std::int64_t(time.tv_sec) * 1'000'000'000 + time.tv_nsec; }
 
+// A 64-bit hash chained over the blocks: the fingerprint is compared only within one run and
+// guards against an accidental rewrite, not an attack, so the fastest hash of the toolkit
+// serves (a cryptographic one doubled the time a long list takes to start and close).
 QByteArray DigestOf(int fd)
 {
-    QCryptographicHash hash(QCryptographicHash::Sha1);
+    size_t hash = 0x7469'6e74'6f72'6121;
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got <= 0)
-            return got == 0 ? hash.result() : QByteArray();
-        hash.addData(QByteArrayView(buffer, got));
+        if (got < 0)
+            return QByteArray();
+        if (got == 0)
+            return QByteArray(reinterpret_cast<const char *>(&hash), sizeof hash);
+        hash = qHashBits(buffer, size_t(got), hash);
     }
 }
 
