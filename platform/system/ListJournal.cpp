@@ -122,7 +122,11 @@ bool DecodeBody(const QByteArray &body, TJournalRecord &record)
             if (!reader.Has(at, 4) || !reader.Has(at + 4, reader.U32(at)))
                 return false;
             const qint64 length = reader.U32(at);
-            cleared.Append(QByteArrayView(body).sliced(at + 4, length));
+            const QByteArrayView entry = QByteArrayView(body).sliced(at + 4, length);
+            // An entry of a list holds no line end: no list gave this record.
+            if (entry.contains('\r') || entry.contains('\n'))
+                return false;
+            cleared.Append(entry);
             at += 4 + length;
         }
         record.Change = ClearChange(std::move(cleared));

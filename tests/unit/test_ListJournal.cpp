@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 using namespace platform;
@@ -64,6 +65,7 @@ private slots:
     void damageEndsTheJournalAtTheDamagedRecord();
     void aFileWithoutTheHeaderIsNotAJournal_data();
     void aFileWithoutTheHeaderIsNotAJournal();
+    void aClearedEntryWithALineEndEndsTheJournal();
     void replayOntoLists_data();
     void replayOntoLists();
     void checksumIsCrc32();
@@ -157,6 +159,24 @@ void TestListJournal::aFileWithoutTheHeaderIsNotAJournal()
     const TJournalContents contents = DecodeJournal(bytes);
     QVERIFY(!contents.Recognised);
     QVERIFY(contents.Records.isEmpty());
+}
+
+// No list holds an entry with a line end, so no run wrote such a clear, whatever its
+// checksum says: it ends the journal like damage.
+void TestListJournal::aClearedEntryWithALineEndEndsTheJournal()
+{
+    for (const char end : {'\r', '\n'}) {
+        QByteArray framed;
+        const QByteArray body = QByteArray("C") + char(0) + QByteArray("\3\0\0\0A", 5) + end + 'B';
+        framed += char(body.size()) + QByteArray(3, '\0') + body;
+        char crc[4];
+        qToLittleEndian(Crc32(framed), crc);
+        framed.append(crc, 4);
+        const QByteArray bytes = Journal(shortRun.first(1)) + framed + EncodeJournalRecord(shortRun[1]);
+        const TJournalContents contents = DecodeJournal(bytes);
+        QCOMPARE(contents.Records, shortRun.first(1));
+        QCOMPARE(contents.SoundSize, Journal(shortRun.first(1)).size());
+    }
 }
 
 void TestListJournal::replayOntoLists_data()
