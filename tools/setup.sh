@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
           libjpeg-dev libbenchmark-dev libxkbcommon-dev fonts-liberation2 fonts-dejavu-core)
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(xvfb openbox xdotool x11-utils xclip imagemagick pulseaudio pulseaudio-utils clang libclang-rt-14-dev)
+  packages+=(xvfb openbox xdotool x11-utils xclip dbus-daemon imagemagick pulseaudio pulseaudio-utils clang libclang-rt-14-dev)
 fi
 
 missing=()
