@@ -2,6 +2,7 @@
 #include "app/Lister.h"
 
 #include "app/ColourExchange.h"
+#include "app/ListKeeper.h"
 
 #include "controls/ColorButton.h"
 #include "controls/jvShape.h"
@@ -17,13 +18,11 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RadioButton.h"
 #include "platform/widgets/Shape.h"
-#include "platform/system/StringFile.h"
 #include "platform/system/SystemInfo.h"
 #include "platform/widgets/WidgetColors.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -31,11 +30,6 @@
 
 using namespace controls;
 using namespace platform;
-
-namespace {
-const QString storedColoursFile = QStringLiteral("Huevane.mxj");
-const QString labelsFile = QStringLiteral("labels.pxj");
-} // namespace
 
 TLister::TLister(QWidget *parent) : QWidget(parent)
 {
@@ -56,6 +50,7 @@ TLister::TLister(QWidget *parent) : QWidget(parent)
 
     SetMainWindow(this);
     BuildLayout();
+    lists_ = std::make_unique<TListKeeper>(*showme, *listcols);
     BuildPopupMenu();
     BindEvents();
     exchange_ = new TColourExchange(*this);
@@ -147,12 +142,9 @@ void TLister::FormCreate(QObject *)
 
     exeFolder = ExecutableFolder();
     QDir::setCurrent(exeFolder);
-    storedColoursMayBeWritten_ = !QFile::exists(storedColoursFile);
-    labelsMayBeWritten_ = !QFile::exists(labelsFile);
-    showme->SetItems(LoadLinesFromFile(storedColoursFile));
-    storedColoursMayBeWritten_ = true;
-    listcols->SetItems(LoadLinesFromFile(labelsFile));
-    labelsMayBeWritten_ = true;
+    lists_->Open(exeFolder);
+    lists_->Load(TListKeeper::StoredColours);
+    lists_->Load(TListKeeper::Labels);
     Shape1->Pen().SetColor(Color());
     setWindowTitle(IntervalCaption());
 }
@@ -162,11 +154,10 @@ void TLister::FormDestroy(QObject *)
     exeFolder = ExecutableFolder();
     QDir::setCurrent(exeFolder);
     // Each list is saved on its own: a colours file the disk refused reports its error and
-    // leaves the labels to be saved all the same.
-    if (storedColoursMayBeWritten_)
-        RunGuarded([this] { SaveLinesToFile(showme->Items().Items(), storedColoursFile); });
-    if (labelsMayBeWritten_)
-        RunGuarded([this] { SaveLinesToFile(listcols->Items().Items(), labelsFile); });
+    // leaves the labels to be saved all the same. The journal goes only once both are saved.
+    RunGuarded([this] { lists_->Save(TListKeeper::StoredColours); });
+    RunGuarded([this] { lists_->Save(TListKeeper::Labels); });
+    lists_->Close();
 }
 
 void TLister::FormResize(QObject *) { randshow->move(339, randshow->y()); }
