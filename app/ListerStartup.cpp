@@ -1,5 +1,6 @@
 // Start-up, shut-down, the close commands and the window's own settings.
 #include "app/Lister.h"
+#include "app/ListFileNames.h"
 
 #include "controls/ColorButton.h"
 #include "controls/jvShape.h"
@@ -15,6 +16,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RadioButton.h"
 #include "platform/widgets/Shape.h"
+#include "platform/system/ListFolder.h"
 #include "platform/system/StringFile.h"
 #include "platform/system/SystemInfo.h"
 #include "platform/widgets/WidgetColors.h"
@@ -140,7 +142,7 @@ void TLister::FormCreate(QObject *)
     helper->SetBackgroundColor(clDefaultFace);
     SetHintPause(10);
 
-    exeFolder = ExecutableFolder();
+    exeFolder = PrepareListFolder(listFileNames);
     QDir::setCurrent(exeFolder);
     storedColoursMayBeWritten_ = !QFile::exists(storedColoursFile);
     labelsMayBeWritten_ = !QFile::exists(labelsFile);
@@ -154,7 +156,7 @@ void TLister::FormCreate(QObject *)
 
 void TLister::FormDestroy(QObject *)
 {
-    exeFolder = ExecutableFolder();
+    exeFolder = PrepareListFolder(listFileNames);
     QDir::setCurrent(exeFolder);
     if (storedColoursMayBeWritten_)
         SaveLinesToFile(showme->Items().Items(), storedColoursFile);

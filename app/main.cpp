@@ -1,15 +1,35 @@
+#include "app/CommandLine.h"
 #include "app/Lister.h"
 #include "platform/widgets/ErrorBox.h"
 #include "platform/system/PrivateSettings.h"
 #include "platform/system/QuitSignals.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <iostream>
+
+namespace {
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    if (const auto status = AnswerCommandLine(argc, argv, std::cout))
+        return *status;
     platform::KeepToolkitSettingsPrivate();
-    QApplication application(argc, argv);
+    // The toolkit sees only the program's name: its own options (-style, -reverse …) are
+    // arguments like any other, and the program takes none.
+    int toolkitArgc = 1;
+    QApplication application(toolkitArgc, argv);
     platform::SetApplicationTitle(QStringLiteral("Tintora"));
+    QApplication::setWindowIcon(ProgramIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tintora.Tintora"));
     // A termination request or the end of the desktop session closes the window as the
     // close box does (an open dialog, even the start-up error box, is dismissed first), so
     // the lists are saved on the way out.

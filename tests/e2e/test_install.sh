@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The install as a user meets it: `cmake --install` into a prefix puts the program, its
+# desktop entry, icons and metainfo in place, all valid. Started through the desktop entry's
+# Exec line by a normal user, with the install folder read-only and another current
+# directory, the program keeps its lists in the user's data folder: a colour added on the
+# first run is there on the second, started through a symbolic link. The uninstall removes
+# exactly what was installed and leaves the lists.
+source "$E2E_LIB"
+e2e_setup "$1"
+build=$(cd "$(dirname "$1")/.." && pwd)
+source_dir=$(cd "$(dirname "$E2E_LIB")/../.." && pwd)
+prefix=$E2E_DIR/prefix
+id=org.tintora.Tintora
+
+# The component's own manifest: a user's install_manifest.txt in the build stays as it was.
+cmake --install "$build" --prefix "$prefix" --component tintora >"$E2E_DIR/install.log"
+manifest=$build/install_manifest_tintora.txt
+expected=(bin/tintora share/tintora/installed share/applications/$id.desktop share/metainfo/$id.metainfo.xml
+          share/icons/hicolor/scalable/apps/$id.svg)
+for size in 16 24 32 48 64 128 256; do
+  expected+=(share/icons/hicolor/${size}x${size}/apps/$id.png)
+  identify -format '%wx%h' "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -qx "${size}x${size}" \
+    || e2e_fail "the ${size} pixel icon is not ${size}x${size}"
+done
+diff <(printf '%s\n' "${expected[@]/#/$prefix/}" | sort) <(sort "$manifest") || e2e_fail "installed files differ"
+desktop-file-validate "$prefix/share/applications/$id.desktop" || e2e_fail "desktop entry not valid"
+appstreamcli validate --no-net --strict "$prefix/share/metainfo/$id.metainfo.xml" || e2e_fail "metainfo not valid"
+
+# The Exec line as a launcher reads it (one quoted path, no field codes).
+exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$id.desktop")
+program=${exec_line//\"/}
+[[ "$program" == "$prefix/bin/tintora" ]] || e2e_fail "Exec line is $exec_line"
+
+# A normal user: nobody, with a home and runtime folder of its own; the install is read-only.
+chmod 755 "$E2E_DIR"
+user_dir=$E2E_DIR/user
+mkdir -p "$user_dir/home" "$user_dir/runtime" "$user_dir/elsewhere" "$user_dir/link"
+chmod 700 "$user_dir/runtime"
+chown -R nobody:nogroup "$user_dir"
+chmod -R a-w "$prefix"
+ln -s "$program" "$user_dir/link/tintora"
+data=$user_dir/home/.local/share/tintora
+as_user() {
+  cd "$user_dir/elsewhere"
+  exec setpriv --reuid=nobody --regid=nogroup --clear-groups \
+    env -u XDG_DATA_HOME HOME="$user_dir/home" XDG_RUNTIME_DIR="$user_dir/runtime" "$@"
+}
+# start_as_user PROGRAM: the window's process is E2E_APP_PID itself, so its windows are found.
+start_as_user() {
+  (as_user "$1" >"$E2E_DIR/app.log" 2>&1) &
+  E2E_APP_PID=$!
+}
+
+help=$( (as_user "$program" --help) ) || e2e_fail "--help failed"
+grep -qx "  $data/" <<<"$help" || e2e_fail "--help does not name $data/: $help"
+
+# First run: the colours file is missing (one box); "F&orm", a click on the red bar's right
+# arrow and End mix pure red; add it, Escape.
+start_as_user "$program"
+e2e_poll 20 e2e_find_window "^Tintora$" || e2e_fail "no error box"
+e2e_key "$E2E_WINDOW" Return
+e2e_poll 10 e2e_find_window "^Tintora 5000 MilliSeconds Interval$" || e2e_fail "no main window"
+e2e_key "$E2E_WINDOW" alt+o
+e2e_click "$E2E_WINDOW" 571 100
+e2e_key "$E2E_WINDOW" End alt+a Escape
+e2e_wait_exit 10
+(( E2E_APP_STATUS == 0 )) || e2e_fail "first run ended with $E2E_APP_STATUS: $(cat "$E2E_DIR/app.log")"
+e2e_expect_bytes "$data/Huevane.mxj" '255000000 \r\n'
+[[ $(stat -c %U "$data/Huevane.mxj") == nobody ]] || e2e_fail "the lists do not belong to the user"
+[[ ! -e "$prefix/bin/Huevane.mxj" && ! -e "$user_dir/elsewhere/Huevane.mxj" ]] || e2e_fail "a list went elsewhere"
+
+# Second run through a link: no error box, the stored colour is back.
+start_as_user "$user_dir/link/tintora"
+e2e_poll 20 e2e_find_window "^Tintora 5000 MilliSeconds Interval$" || e2e_fail "no main window on the second run"
+e2e_find_window "^Tintora$" && e2e_fail "an error box on the second run"
+e2e_key "$E2E_WINDOW" Escape
+e2e_wait_exit 10
+e2e_expect_bytes "$data/Huevane.mxj" '255000000 \r\n'
+[[ $(grep -c $'\r$' "$data/labels.pxj") == 15 ]] || e2e_fail "labels.pxj does not hold the 15 labels"
+
+# Uninstall: every installed file goes, the lists stay.
+chmod -R u+w "$prefix"
+bash "$source_dir/tools/uninstall.sh" "$manifest" >"$E2E_DIR/uninstall.log"
+left=$(find "$prefix" -type f)
+[[ -z "$left" ]] || e2e_fail "left after the uninstall: $left"
+[[ ! -e "$prefix/share/tintora" ]] || e2e_fail "share/tintora is still there"
+e2e_expect_bytes "$data/Huevane.mxj" '255000000 \r\n'
+echo "install: passed"
