@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The command line: --help and --version answer on standard output and end at once, before
+# any window (they run even without a display); every other argument, the toolkit's own
+# options included, changes nothing: the window looks the same as without them. The window
+# carries the program's icon.
+source "$E2E_LIB"
+e2e_setup "$1"
+app=$E2E_DIR/app
+program=$app/tintora
+
+version=$(env -u DISPLAY "$program" --version) || e2e_fail "--version failed"
+[[ "$version" == "Tintora 2.0" ]] || e2e_fail "--version printed: $version"
+help=$(env -u DISPLAY "$program" -style fusion --help --version) || e2e_fail "--help failed"
+for line in "Usage: tintora [--help | --version]" "  F1                   show or hide the scrolling help" \
+            "  Menu or Shift+F10    the popup menu of window colours" "  $app/"; do
+  grep -qxF -- "$line" <<<"$help" || e2e_fail "--help lacks \"$line\": $help"
+done
+[[ ! -e "$app/Huevane.mxj" ]] || e2e_fail "--help wrote a list"
+
+# Both lists present: no start-up box. The same window with and without the toolkit's options.
+: >"$app/Huevane.mxj"
+printf 'DARK RED\r\n' >"$app/labels.pxj"
+screenshot_with() {
+  (cd "$app" && exec "$program" "$@" >"$E2E_DIR/app.log" 2>&1) &
+  E2E_APP_PID=$!
+  e2e_poll 20 e2e_find_window "^Tintora 5000 MilliSeconds Interval$" || e2e_fail "no window with: $*"
+  sleep 0.5 # the first paint
+  shot=$(e2e_screenshot "$E2E_WINDOW" "command-line${1:-}")
+  [[ $(e2e_client_size "$E2E_WINDOW") == 721x601 ]] || e2e_fail "client size $(e2e_client_size "$E2E_WINDOW") with: $*"
+  icon=$(xprop -id "$E2E_WINDOW" _NET_WM_ICON | head -c 200)
+  [[ "$icon" == *"_NET_WM_ICON(CARDINAL) = "* ]] || e2e_fail "the window has no icon: $icon"
+  e2e_key "$E2E_WINDOW" Escape
+  e2e_wait_exit 10
+  (( E2E_APP_STATUS == 0 )) || e2e_fail "exit status $E2E_APP_STATUS with: $*"
+}
+screenshot_with
+plain=$shot
+screenshot_with -reverse -style fusion -platform offscreen -geometry 100x100+0+0 extra words
+difference=$(compare -metric AE "$plain" "$shot" null: 2>&1 || true)
+[[ "$difference" == 0 ]] || e2e_fail "the toolkit's options changed $difference pixels: $plain $shot"
+e2e_expect_bytes "$app/labels.pxj" 'DARK RED\r\n'
+echo "command line: passed"
