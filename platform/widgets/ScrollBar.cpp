@@ -3,6 +3,8 @@
 #include "platform/widgets/FocusChange.h"
 
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionSlider>
 
 namespace platform {
 
@@ -71,6 +73,21 @@ void TScrollBar::mouseReleaseEvent(QMouseEvent *event)
     QScrollBar::mouseReleaseEvent(event);
     int position = value();
     Fire(OnScroll, this, scEndScroll, position);
+}
+
+// The toolkit's bar shows no focus; a dotted frame inside its thumb, as a focused button has
+// round its caption, tells the keyboard user which of the bars the arrow keys move.
+void TScrollBar::paintEvent(QPaintEvent *event)
+{
+    QScrollBar::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStyleOptionSlider bar;
+    initStyleOption(&bar);
+    const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &bar, QStyle::SC_ScrollBarSlider, this);
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    painter.drawRect(thumb.adjusted(3, 3, -4, -4));
 }
 
 void TScrollBar::focusInEvent(QFocusEvent *event)

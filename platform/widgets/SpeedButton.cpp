@@ -21,6 +21,17 @@ QChar AcceleratorOf(const QString &caption)
     return letter;
 }
 
+QString CaptionText(const QString &caption)
+{
+    QString text;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && ++i == caption.size())
+            break;
+        text += caption[i];
+    }
+    return text;
+}
+
 TSpeedButton::TSpeedButton(QWidget *parent) : TGraphicControl(parent)
 {
     resize(23, 22);

@@ -46,4 +46,7 @@ private:
 // The letter that follows the last single "&" of a caption, or a null character.
 QChar AcceleratorOf(const QString &caption);
 
+// The caption as it reads: single "&" marks dropped, "&&" as one "&".
+QString CaptionText(const QString &caption);
+
 } // namespace platform

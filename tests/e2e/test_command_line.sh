@@ -20,23 +20,32 @@ done
 # Both lists present: no start-up box. The same window with and without the toolkit's options.
 : >"$app/Huevane.mxj"
 printf 'DARK RED\r\n' >"$app/labels.pxj"
-screenshot_with() {
+# run_with ARGUMENTS...: starts the program with them, checks the window and its icon, shoots it
+# as command-line-N.png once it is drawn the same as REFERENCE (when set; else once two shots
+# agree), and closes it with Escape. The shot's file is left in $shot.
+run_with() {
   (cd "$app" && exec "$program" "$@" >"$E2E_DIR/app.log" 2>&1) &
   E2E_APP_PID=$!
   e2e_poll 20 e2e_find_window "^Tintora 5000 MilliSeconds Interval$" || e2e_fail "no window with: $*"
-  sleep 0.5 # the first paint
-  shot=$(e2e_screenshot "$E2E_WINDOW" "command-line${1:-}")
   [[ $(e2e_client_size "$E2E_WINDOW") == 721x601 ]] || e2e_fail "client size $(e2e_client_size "$E2E_WINDOW") with: $*"
   icon=$(xprop -id "$E2E_WINDOW" _NET_WM_ICON | head -c 200)
   [[ "$icon" == *"_NET_WM_ICON(CARDINAL) = "* ]] || e2e_fail "the window has no icon: $icon"
+  local previous=${REFERENCE:-} tries=20 difference
+  while :; do
+    shot=$(e2e_screenshot "$E2E_WINDOW" "command-line-$#")
+    if [[ -n "$previous" ]]; then
+      difference=$(compare -metric AE "$previous" "$shot" null: 2>&1 || true)
+      [[ "$difference" == 0 ]] && break
+    fi
+    (( tries-- > 0 )) || e2e_fail "with \"$*\" the window differs in $difference pixels: $previous $shot"
+    [[ -z "${REFERENCE:-}" ]] && { cp "$shot" "$E2E_DIR/previous.png"; previous=$E2E_DIR/previous.png; }
+    sleep 0.25
+  done
   e2e_key "$E2E_WINDOW" Escape
   e2e_wait_exit 10
   (( E2E_APP_STATUS == 0 )) || e2e_fail "exit status $E2E_APP_STATUS with: $*"
 }
-screenshot_with
-plain=$shot
-screenshot_with -reverse -style fusion -platform offscreen -geometry 100x100+0+0 extra words
-difference=$(compare -metric AE "$plain" "$shot" null: 2>&1 || true)
-[[ "$difference" == 0 ]] || e2e_fail "the toolkit's options changed $difference pixels: $plain $shot"
+REFERENCE="" run_with
+REFERENCE=$shot run_with -reverse -style fusion -platform offscreen -geometry 100x100+0+0 extra words
 e2e_expect_bytes "$app/labels.pxj" 'DARK RED\r\n'
 echo "command line: passed"

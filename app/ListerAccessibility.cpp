@@ -1,0 +1,50 @@
+#include "app/ListerAccessibility.h"
+
+#include "app/Lister.h"
+#include "controls/Adjustor.h"
+#include "controls/ControlsAccessibility.h"
+#include "platform/credits/CreditsAccessible.h"
+#include "platform/credits/ScrollingCredits.h"
+#include "platform/widgets/Edit.h"
+#include "platform/widgets/FormAccessible.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/PlatformAccessibility.h"
+#include "platform/widgets/SpeedButton.h"
+
+#include <QLineEdit>
+
+using namespace platform;
+
+namespace {
+QAccessibleInterface *WindowInterface(const QString &className, QObject *object)
+{
+    if (auto *lister = qobject_cast<TLister *>(object); lister && className == u"TLister")
+        return new TFormAccessible(lister);
+    if (auto *credits = qobject_cast<TScrollingCredits *>(object); credits && className == u"platform::TScrollingCredits")
+        return new TCreditsAccessible(credits);
+    return nullptr;
+}
+} // namespace
+
+void DescribeForAssistiveTechnology(TLister &lister)
+{
+    InstallPlatformAccessibility();
+    InstallControlsAccessibility();
+    QAccessible::installFactory(WindowInterface);
+
+    // Each number box is named after its bar, as the letter beside both says to the eye.
+    const std::pair<QWidget *, QWidget *> channels[] = {
+        {lister.First, lister.Edit1}, {lister.Second, lister.Edit2}, {lister.Third, lister.Edit3}};
+    const QString names[] = {QStringLiteral("Red"), QStringLiteral("Green"), QStringLiteral("Blue")};
+    for (int i = 0; i < 3; ++i) {
+        channels[i].first->setAccessibleName(names[i]);
+        channels[i].second->setAccessibleName(names[i]);
+        channels[i].second->setAccessibleDescription(names[i] + QStringLiteral(" value, 0 to 255"));
+    }
+    lister.udder->ValueEdit()->setAccessibleName(lister.udder->toolTip().simplified());
+    // A speed button's caption is its one access letter; its hint says what it does.
+    for (TSpeedButton *button : {lister.Deleter, lister.Helplott, lister.engine, lister.Closeme})
+        button->setAccessibleName(button->toolTip().simplified());
+    lister.Image1->setAccessibleName(QStringLiteral("Picture"));
+    lister.helper->setAccessibleName(QStringLiteral("Help"));
+}
