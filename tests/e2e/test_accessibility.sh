@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# What a screen reader meets, through AT-SPI on a private session bus: every control of the
+# window with its role, a name without "&", its actions and values; no unnamed filler and no
+# hidden cancel button. The help button's Press action shows the help and the adjuster takes
+# a value set through AT-SPI. The Menu key and Shift+F10 open the popup menu.
+if [[ -z "${E2E_PRIVATE_BUS:-}" ]]; then
+  E2E_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+source "$E2E_LIB"
+e2e_setup "$1"
+atspi() { /usr/bin/python3 "$(dirname "$E2E_LIB")/atspi.py" "$@"; }
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_DIR/atspi.log" 2>&1 &
+E2E_BUS_PID=$!
+trap 'kill "$E2E_BUS_PID" 2>/dev/null; e2e_cleanup' EXIT
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+: >"$E2E_DIR/app/Huevane.mxj"
+: >"$E2E_DIR/app/labels.pxj"
+e2e_start_app
+e2e_poll 10 e2e_find_window "^Tintora 5000 MilliSeconds Interval$" || e2e_fail "no main window"
+window=$E2E_WINDOW
+e2e_poll 10 atspi tree tintora || e2e_fail "the program is not on the accessibility bus: $(cat "$E2E_DIR/atspi.log")"
+tree=$(atspi tree tintora)
+echo "$tree" >"$E2E_DIR/tree.txt"
+
+for line in \
+  "    push button|Add to List|actions=Press,SetFocus" "    push button|Text Colour|actions=Press,SetFocus" \
+  "    push button|Toggle Form|actions=Press,SetFocus" "    push button|Delete all Items|actions=Press" \
+  "    push button|Show/Hide Help|actions=Press" "    push button|Start/Pause Randomized Colours|actions=Press" \
+  "    push button|Exit Program|actions=Press" \
+  "    scroll bar|Red|actions=SetFocus,Increase,Decrease|value=0/0..255" \
+  "    scroll bar|Green|actions=SetFocus,Increase,Decrease|value=0/0..255" \
+  "    scroll bar|Blue|actions=SetFocus,Increase,Decrease|value=0/0..255" \
+  "    text|Red|actions=SetFocus" "    text|Green|actions=SetFocus" "    text|Blue|actions=SetFocus" \
+  "    spin button|Colour Change Interval|actions=Increase,Decrease|value=5000/1000..30000" \
+  "    radio button|Form|actions=Toggle,SetFocus" "    check box|Sound|actions=Toggle,SetFocus" \
+  "    label|Tintora 2.0" "    image|Picture"; do
+  grep -qxF -- "$line" <<<"$tree" || e2e_fail "no \"$line\" in the tree: $tree"
+done
+! grep -q "^ *filler|" <<<"$tree" || e2e_fail "filler objects: $(grep "filler" <<<"$tree")"
+! grep -q "Button3\|&" <<<"$tree" || e2e_fail "the hidden button or an \"&\" in the tree: $tree"
+! grep -q "|Help" <<<"$tree" || e2e_fail "the hidden help is in the tree"
+
+# Actions through AT-SPI reach the window as clicks and typing do.
+atspi press tintora "Show/Hide Help"
+e2e_poll 5 bash -c "/usr/bin/python3 '$(dirname "$E2E_LIB")/atspi.py' tree tintora | grep -qxF '    label|Help'" \
+  || e2e_fail "the help did not show: $(atspi tree tintora)"
+atspi set-value tintora "Colour Change Interval" 7000
+e2e_poll 5 e2e_find_window "^Tintora 7000 MilliSeconds Interval$" || e2e_fail "the interval did not change"
+
+# The popup menu from the keyboard, at the focused red bar.
+for keys in Menu shift+F10; do
+  e2e_key "$window" "$keys"
+  e2e_poll 5 e2e_find_other_window "$window" || e2e_fail "$keys opened no popup menu"
+  menu=$E2E_OTHER
+  # The menu holds the keyboard; it is not a window that can be activated.
+  xdotool key Escape
+  e2e_poll 5 e2e_window_gone "$menu" || e2e_fail "the popup menu did not close"
+done
+e2e_key "$window" Escape
+e2e_wait_exit 10
+(( E2E_APP_STATUS == 0 )) || e2e_fail "exit status $E2E_APP_STATUS"
+echo "accessibility: passed"
