@@ -23,6 +23,7 @@ Keys in the window:
                        H help, X exit
   Menu or Shift+F10    the popup menu of window colours
   Tab, Shift+Tab       move between the controls
+  Delete               in a list: remove the chosen entry or label
   Arrows, Page Up/Down, Home, End
                        move the focused colour bar
 
