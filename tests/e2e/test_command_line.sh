@@ -28,8 +28,10 @@ run_with() {
   E2E_APP_PID=$!
   e2e_poll 20 e2e_find_window "^Tintora 5000 MilliSeconds Interval$" || e2e_fail "no window with: $*"
   [[ $(e2e_client_size "$E2E_WINDOW") == 721x601 ]] || e2e_fail "client size $(e2e_client_size "$E2E_WINDOW") with: $*"
-  icon=$(xprop -id "$E2E_WINDOW" _NET_WM_ICON | head -c 200)
-  [[ "$icon" == *"_NET_WM_ICON(CARDINAL) = "* ]] || e2e_fail "the window has no icon: $icon"
+  # The icon property begins with the width and height of its first image.
+  icon=$(xprop -id "$E2E_WINDOW" -f _NET_WM_ICON 32c '=$0,$1\n' _NET_WM_ICON)
+  [[ "$icon" =~ ^_NET_WM_ICON\(CARDINAL\)=(16|24|32|48|64|128|256),([0-9]+)$ && ${BASH_REMATCH[2]} == "${BASH_REMATCH[1]}" ]] \
+    || e2e_fail "the window has no icon: $icon"
   local previous=${REFERENCE:-} tries=20 difference
   while :; do
     shot=$(e2e_screenshot "$E2E_WINDOW" "command-line-$#")

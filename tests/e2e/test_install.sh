@@ -19,7 +19,7 @@ expected=(bin/tintora share/tintora/installed share/applications/$id.desktop sha
           share/icons/hicolor/scalable/apps/$id.svg)
 for size in 16 24 32 48 64 128 256; do
   expected+=(share/icons/hicolor/${size}x${size}/apps/$id.png)
-  identify -format '%wx%h' "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -qx "${size}x${size}" \
+  [[ $(identify -format '%wx%h' "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png") == "${size}x${size}" ]] \
     || e2e_fail "the ${size} pixel icon is not ${size}x${size}"
 done
 diff <(printf '%s\n' "${expected[@]/#/$prefix/}" | sort) <(sort "$manifest") || e2e_fail "installed files differ"
