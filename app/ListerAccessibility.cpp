@@ -11,7 +11,10 @@
 #include "platform/widgets/PlatformAccessibility.h"
 #include "platform/widgets/SpeedButton.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QShortcut>
 
 using namespace platform;
 
@@ -24,10 +27,25 @@ QAccessibleInterface *WindowInterface(const QString &className, QObject *object)
         return new TCreditsAccessible(credits);
     return nullptr;
 }
+// The keyboard's way to the popup menu: the Menu key or Shift+F10 opens it at the focused
+// control, whichever control that is, with its first item chosen for Return and the arrows.
+void BindPopupMenuKeys(TLister &lister)
+{
+    for (const QKeySequence &keys : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        auto *shortcut = new QShortcut(keys, &lister);
+        QObject::connect(shortcut, &QShortcut::activated, &lister, [&lister] {
+            const QWidget *focused = QApplication::focusWidget();
+            const QWidget *at = focused && lister.isAncestorOf(focused) ? focused : &lister;
+            lister.PopupMenu1->popup(at->mapToGlobal(at->rect().center()));
+            lister.PopupMenu1->setActiveAction(lister.PopupMenu1->actions().constFirst());
+        });
+    }
+}
 } // namespace
 
-void DescribeForAssistiveTechnology(TLister &lister)
+void MakeAccessible(TLister &lister)
 {
+    BindPopupMenuKeys(lister);
     InstallPlatformAccessibility();
     InstallControlsAccessibility();
     QAccessible::installFactory(WindowInterface);

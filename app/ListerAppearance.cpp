@@ -12,28 +12,9 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QContextMenuEvent>
-#include <QApplication>
 #include <QMenu>
-#include <QShortcut>
 
 using namespace platform;
-
-namespace {
-// The keyboard's way to the popup menu: the Menu key or Shift+F10 opens it at the focused
-// control, whichever control that is, with its first item chosen for Return and the arrows.
-void BindPopupMenuKeys(TLister &lister)
-{
-    for (const QKeySequence &keys : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
-        auto *shortcut = new QShortcut(keys, &lister);
-        QObject::connect(shortcut, &QShortcut::activated, &lister, [&lister] {
-            const QWidget *focused = QApplication::focusWidget();
-            const QWidget *at = focused && lister.isAncestorOf(focused) ? focused : &lister;
-            lister.PopupMenu1->popup(at->mapToGlobal(at->rect().center()));
-            lister.PopupMenu1->setActiveAction(lister.PopupMenu1->actions().constFirst());
-        });
-    }
-}
-} // namespace
 
 void TLister::BuildPopupMenu()
 {
@@ -61,13 +42,10 @@ void TLister::BuildPopupMenu()
             handler(action);
         });
     }
-    BindPopupMenuKeys(*this);
 }
 
 // The popup menu of the window, and of the picture, which hands the right click on to it.
 void TLister::contextMenuEvent(QContextMenuEvent *event) { PopupMenu1->popup(event->globalPos()); }
-
-
 
 bool TLister::ExecuteColorDialog()
 {

@@ -295,5 +295,5 @@ void TLister::BuildLayout()
                            toggler, showme,  check, udder, F1,    F2,    graf,  Sound,   listcols};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
-    DescribeForAssistiveTechnology(*this);
+    MakeAccessible(*this);
 }
