@@ -13,11 +13,15 @@ class QCheckBox;
 class QColorDialog;
 class QMenu;
 class QPushButton;
+class TColourExchange;
+
+namespace controls {
 class TAdjustor;
 class TColorButton;
 class TGradLabel;
 class TjvShape;
 class TktMultiBevel;
+} // namespace controls
 
 namespace platform {
 class TComboBox;
@@ -44,10 +48,10 @@ public:
     // Controls, in the order of the layout (which is also the stacking order of the
     // non-windowed ones).
     platform::TShape *bottom = nullptr;
-    TjvShape *shaper = nullptr;
+    controls::TjvShape *shaper = nullptr;
     platform::TImage *Image1 = nullptr;
-    TktMultiBevel *recbevel = nullptr;
-    TktMultiBevel *katie = nullptr;
+    controls::TktMultiBevel *recbevel = nullptr;
+    controls::TktMultiBevel *katie = nullptr;
     platform::TShape *show = nullptr;
     platform::TLabel *Label4 = nullptr;
     platform::TLabel *Label5 = nullptr;
@@ -60,7 +64,7 @@ public:
     platform::TSpeedButton *engine = nullptr;
     platform::TSpeedButton *Closeme = nullptr;
     platform::TLabel *randshow = nullptr;
-    TGradLabel *huevane = nullptr;
+    controls::TGradLabel *huevane = nullptr;
     platform::TScrollingCredits *helper = nullptr;
     platform::TScrollBar *First = nullptr;
     platform::TScrollBar *Second = nullptr;
@@ -69,12 +73,12 @@ public:
     platform::TEdit *Edit3 = nullptr;
     platform::TEdit *Edit2 = nullptr;
     QPushButton *Button3 = nullptr;
-    TColorButton *addrgb = nullptr;
-    TColorButton *Textcol = nullptr;
-    TColorButton *toggler = nullptr;
+    controls::TColorButton *addrgb = nullptr;
+    controls::TColorButton *Textcol = nullptr;
+    controls::TColorButton *toggler = nullptr;
     platform::TComboBox *showme = nullptr;
     QCheckBox *check = nullptr;
-    TAdjustor *udder = nullptr;
+    controls::TAdjustor *udder = nullptr;
     platform::TRadioButton *F1 = nullptr;
     platform::TRadioButton *F2 = nullptr;
     platform::TRadioButton *graf = nullptr;
@@ -118,6 +122,10 @@ public:
     void listcolsDblClick(QObject *sender);
     void listcolsKeyDown(QObject *sender, int &key, platform::TShiftState shift);
     void listcolsKeyPress(QObject *sender, QChar &key);
+    // Shows a colour from outside (clipboard, a drop, a pick, a palette) as a recall does.
+    void TakeColour(platform::TColor colour);
+    // RGB of the three bar positions.
+    platform::TColor MixedColour() const;
 
     // ---- preview targets
     void F1Click(QObject *sender);
@@ -154,6 +162,7 @@ public:
     void ToggleHelp();
 
     platform::TRandom &Random() { return random_; }
+    TColourExchange &Exchange() { return *exchange_; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -168,7 +177,7 @@ private:
     platform::TSpeedButton *MakeSpeedButton(const QString &caption, QRect place, const QString &hint);
     platform::TScrollBar *MakeChannelBar(int top);
     platform::TEdit *MakeChannelBox(int top);
-    TColorButton *MakeColorButton(const QString &caption, QRect place, const QString &hint);
+    controls::TColorButton *MakeColorButton(const QString &caption, QRect place, const QString &hint);
     platform::TComboBox *MakeList(QRect place, const QString &text, const QString &hint);
     platform::TRadioButton *MakeRadioButton(const QString &caption, QRect place, const QString &hint);
 
@@ -190,10 +199,10 @@ private:
     void RunColourCommand(Apply apply);
     void BindEvents();
     void ReadStoredEntry();
+    void ShowRecalledColour();
     void SetBarFromBox(platform::TEdit *box, platform::TScrollBar *bar);
     void WriteBoxesFromBars();
     void SetRadioButtonColours(platform::TColor colour);
-    platform::TColor MixedColour() const;
     QString IntervalCaption() const;
     // Runs the open-picture dialog; the chosen file, or nothing when cancelled.
     QString ChoosePictureFile();
@@ -211,6 +220,7 @@ private:
     platform::TColor color_ = platform::clSilver;
     platform::TColor dialogColor_ = platform::clBlack;
     platform::TRandom random_;
+    TColourExchange *exchange_ = nullptr;
     bool destroyed_ = false;
     bool handlersEnabled_ = true;
     bool centred_ = false;

@@ -16,14 +16,15 @@
 #include <QMenu>
 #include <QShortcut>
 
+using namespace controls;
 using namespace platform;
 
 namespace {
 QAccessibleInterface *WindowInterface(const QString &className, QObject *object)
 {
-    if (auto *lister = qobject_cast<TLister *>(object); lister && className == u"TLister")
+    if (auto *lister = ExactlyA<TLister>(className, object))
         return new TFormAccessible(lister);
-    if (auto *credits = qobject_cast<TScrollingCredits *>(object); credits && className == u"platform::TScrollingCredits")
+    if (auto *credits = ExactlyA<TScrollingCredits>(className, object))
         return new TCreditsAccessible(credits);
     return nullptr;
 }

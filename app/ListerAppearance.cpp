@@ -14,7 +14,26 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 
+using namespace controls;
 using namespace platform;
+
+namespace {
+
+QList<QColor> CustomColours()
+{
+    QList<QColor> colours;
+    for (int slot = 0; slot < QColorDialog::customCount(); ++slot)
+        colours << QColorDialog::customColor(slot);
+    return colours;
+}
+
+void SetCustomColours(const QList<QColor> &colours)
+{
+    for (int slot = 0; slot < colours.size(); ++slot)
+        QColorDialog::setCustomColor(slot, colours[slot]);
+}
+
+} // namespace
 
 void TLister::BuildPopupMenu()
 {
@@ -55,8 +74,13 @@ bool TLister::ExecuteColorDialog()
         ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
     }
     ColorDialog1->setCurrentColor(ToQColor(dialogColor_));
-    if (ColorDialog1->exec() != QDialog::Accepted || ColorDialog1->result() != QDialog::Accepted)
+    // The toolkit keeps custom colours added in the dialog even when it is cancelled; they
+    // stay only when the choice is confirmed.
+    const QList<QColor> customColours = CustomColours();
+    if (ColorDialog1->exec() != QDialog::Accepted || ColorDialog1->result() != QDialog::Accepted) {
+        SetCustomColours(customColours);
         return false;
+    }
     dialogColor_ = FromQColor(ColorDialog1->selectedColor());
     return true;
 }

@@ -10,6 +10,7 @@
 #include "platform/widgets/Shape.h"
 #include "platform/widgets/WidgetColors.h"
 
+using namespace controls;
 using namespace platform;
 
 TColor TLister::MixedColour() const { return RGB(First->Position(), Second->Position(), Third->Position()); }

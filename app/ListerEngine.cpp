@@ -10,6 +10,7 @@
 #include "platform/system/SystemInfo.h"
 #include "platform/system/Timer.h"
 
+using namespace controls;
 using namespace platform;
 
 QString TLister::IntervalCaption() const

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 
+using namespace controls;
 using namespace platform;
 
 void TLister::PlaySoundCue(int index)

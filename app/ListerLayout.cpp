@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+using namespace controls;
 using namespace platform;
 
 namespace {

@@ -15,6 +15,7 @@
 
 #include <QMessageBox>
 
+using namespace controls;
 using namespace platform;
 
 void TLister::addrgbClick(QObject *)
@@ -42,6 +43,25 @@ void TLister::ReadStoredEntry()
 void TLister::showmeClick(QObject *)
 {
     ReadStoredEntry();
+    ShowRecalledColour();
+}
+
+// A colour handed over by another program takes the road of a recall, as an entry of its
+// three channels would.
+void TLister::TakeColour(TColor colour)
+{
+    const TColor c = ColorToRGB(colour);
+    recallRed = GetRValue(c);
+    recallGreen = GetGValue(c);
+    recallBlue = GetBValue(c);
+    recallRedText = QStringLiteral("%1").arg(recallRed, 3, 10, QChar(u'0'));
+    recallGreenText = QStringLiteral("%1").arg(recallGreen, 3, 10, QChar(u'0'));
+    recallBlueText = QStringLiteral("%1").arg(recallBlue, 3, 10, QChar(u'0'));
+    ShowRecalledColour();
+}
+
+void TLister::ShowRecalledColour()
+{
     const TColor recalled = RGB(recallRed, recallGreen, recallBlue);
     if (F1->Checked()) {
         Edit1->SetText(recallRedText);

@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+using namespace controls;
 using namespace platform;
 
 namespace {

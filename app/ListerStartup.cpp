@@ -2,6 +2,8 @@
 #include "app/Lister.h"
 #include "app/ListFileNames.h"
 
+#include "app/ColourExchange.h"
+
 #include "controls/ColorButton.h"
 #include "controls/jvShape.h"
 #include "controls/ktMBevel.h"
@@ -29,6 +31,7 @@
 #include <QScreen>
 #include <QShortcut>
 
+using namespace controls;
 using namespace platform;
 
 namespace {
@@ -53,9 +56,11 @@ TLister::TLister(QWidget *parent) : QWidget(parent)
     setFont(font.ToQFont());
     SetColor(clSilver);
 
+    SetMainWindow(this);
     BuildLayout();
     BuildPopupMenu();
     BindEvents();
+    exchange_ = new TColourExchange(*this);
     // Key preview: the window sees every key before the focused control.
     qApp->installEventFilter(this);
     RunGuarded([this] { FormCreate(this); });
@@ -158,10 +163,12 @@ void TLister::FormDestroy(QObject *)
 {
     exeFolder = PrepareListFolder(listFileNames);
     QDir::setCurrent(exeFolder);
+    // Each list is saved on its own: a colours file the disk refused reports its error and
+    // leaves the labels to be saved all the same.
     if (storedColoursMayBeWritten_)
-        SaveLinesToFile(showme->Items().Items(), storedColoursFile);
+        RunGuarded([this] { SaveLinesToFile(showme->Items().Items(), storedColoursFile); });
     if (labelsMayBeWritten_)
-        SaveLinesToFile(listcols->Items().Items(), labelsFile);
+        RunGuarded([this] { SaveLinesToFile(listcols->Items().Items(), labelsFile); });
 }
 
 void TLister::FormResize(QObject *) { randshow->move(339, randshow->y()); }

@@ -3,6 +3,7 @@
 #include "platform/widgets/ErrorBox.h"
 #include "platform/system/PrivateSettings.h"
 #include "platform/system/QuitSignals.h"
+#include "platform/system/WriteSignals.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -18,15 +19,18 @@ QIcon ProgramIcon()
 }
 } // namespace
 
+using namespace controls;
+
 int main(int argc, char *argv[])
 {
     if (const auto status = AnswerCommandLine(argc, argv, std::cout))
         return *status;
+    platform::IgnoreWriteFailureSignals();
     platform::KeepToolkitSettingsPrivate();
-    // The toolkit sees only the program's name: its own options (-style, -reverse …) are
-    // arguments like any other, and the program takes none.
-    int toolkitArgc = 1;
-    QApplication application(toolkitArgc, argv);
+    // The toolkit sees only the program's name: its own options (-reverse, -style,
+    // -platform, ...) are arguments like any other, and none of them acts.
+    int toolkitArgumentCount = 1;
+    QApplication application(toolkitArgumentCount, argv);
     platform::SetApplicationTitle(QStringLiteral("Tintora"));
     QApplication::setWindowIcon(ProgramIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tintora.Tintora"));

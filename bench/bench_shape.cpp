@@ -6,6 +6,7 @@
 #include <QImage>
 #include <benchmark/benchmark.h>
 
+using namespace controls;
 using namespace platform;
 
 namespace {

@@ -13,6 +13,8 @@
 
 using namespace platform;
 
+namespace controls {
+
 namespace {
 
 constexpr int typedCharacters = 3;
@@ -162,3 +164,5 @@ bool TAdjustor::eventFilter(QObject *watched, QEvent *event)
     }
     return false;
 }
+
+} // namespace controls

@@ -7,6 +7,8 @@
 #include <optional>
 
 class QLineEdit;
+
+namespace controls {
 class TArrowBox;
 class TTypingLimit;
 
@@ -72,3 +74,5 @@ private:
     QLineEdit *valueEdit_ = nullptr;
     TTypingLimit *typingLimit_ = nullptr;
 };
+
+} // namespace controls

@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 
+namespace controls {
+
 TAdjustorAccessible::TAdjustorAccessible(TAdjustor *adjustor) : QAccessibleWidget(adjustor, QAccessible::SpinBox) {}
 
 TAdjustor *TAdjustorAccessible::Adjustor() const { return static_cast<TAdjustor *>(widget()); }
@@ -65,3 +67,5 @@ void TAdjustorAccessible::setCurrentValue(const QVariant &value)
 QVariant TAdjustorAccessible::maximumValue() const { return Adjustor()->Maximum(); }
 QVariant TAdjustorAccessible::minimumValue() const { return Adjustor()->Minimum(); }
 QVariant TAdjustorAccessible::minimumStepSize() const { return int(Adjustor()->SmallAdjustment()); }
+
+} // namespace controls

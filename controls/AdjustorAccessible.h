@@ -2,6 +2,8 @@
 
 #include <QAccessibleWidget>
 
+namespace controls {
+
 class TAdjustor;
 
 // The adjuster as assistive technology sees it: a spin box with its position as the value,
@@ -28,3 +30,5 @@ public:
 private:
     TAdjustor *Adjustor() const;
 };
+
+} // namespace controls

@@ -6,6 +6,8 @@
 
 using namespace platform;
 
+namespace controls {
+
 namespace {
 
 // The arrows are drawn at the size of the symbol face they stand for, 6 points.
@@ -76,3 +78,5 @@ void TArrowBox::ArrowMouseUp(QObject *sender)
     const auto *button = static_cast<const TArrowButton *>(sender);
     Fire(onArrow_, std::uint8_t(button->Tag() & 0xFF));
 }
+
+} // namespace controls

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace controls {
+
 // Called with the index of the arrow whose button was released.
 using TArrowEvent = std::function<void(std::uint8_t index)>;
 
@@ -37,3 +39,5 @@ private:
     TArrowButton *upButton_ = nullptr;
     TArrowButton *downButton_ = nullptr;
 };
+
+} // namespace controls

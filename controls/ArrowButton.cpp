@@ -9,6 +9,8 @@
 
 using namespace platform;
 
+namespace controls {
+
 namespace {
 
 void FillRows(TCanvas &canvas, const std::vector<TRect> &rows, TColor colour)
@@ -124,3 +126,5 @@ void TArrowButton::leaveEvent(QEvent *event)
     SetHot(false);
     TGraphicControl::leaveEvent(event);
 }
+
+} // namespace controls

@@ -9,6 +9,8 @@
 class QEnterEvent;
 class QMouseEvent;
 
+namespace controls {
+
 enum TArrowDirection { adUp, adDown };
 
 // The rows of a triangle glyph, one fill each, so that it stays crisp at small sizes: `rows`
@@ -51,3 +53,5 @@ private:
     bool held_ = false; // the left button went down here and has not been released
     bool hot_ = false;  // the pointer is over the button
 };
+
+} // namespace controls

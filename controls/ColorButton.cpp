@@ -2,19 +2,19 @@
 
 #include "platform/graphics/Bevel.h"
 #include "platform/graphics/Canvas.h"
-#include "platform/widgets/SpeedButton.h"
+#include "platform/widgets/Accelerator.h"
 
 #include <QEvent>
-#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QShortcut>
 
 #include <algorithm>
 #include <array>
 #include <utility>
 
 using namespace platform;
+
+namespace controls {
 
 namespace {
 
@@ -105,11 +105,7 @@ TColorButton::TColorButton(QWidget *parent) : TCustomControl(parent)
     resize(75, 25);
     font_.OnChange = [this] { Repaint(); };
 
-    accelerator_ = new QShortcut(this);
-    accelerator_->setContext(Qt::WindowShortcut);
-    // The shortcut is live only while the button is visible and enabled; otherwise the
-    // letter passes on to the rest of the window.
-    connect(accelerator_, &QShortcut::activated, this, &TColorButton::Click);
+    accelerator_ = new TAccelerator(this, [this] { Click(); });
 }
 
 void TColorButton::Loaded()
@@ -150,7 +146,7 @@ void TColorButton::SetCaption(const QString &value)
     if (value == caption_)
         return;
     caption_ = value;
-    UpdateAccelerator();
+    accelerator_->SetCaption(caption_);
     Repaint();
 }
 
@@ -162,7 +158,7 @@ void TColorButton::SetColor(TColor value)
     Repaint();
 }
 
-void TColorButton::SetFontStyle(::TFontStyle value)
+void TColorButton::SetFontStyle(controls::TFontStyle value)
 {
     if (value == fontStyle_)
         return;
@@ -233,18 +229,6 @@ void TColorButton::Release()
         return;
     state_ = TButtonState::Up;
     Repaint();
-}
-
-void TColorButton::UpdateAccelerator()
-{
-    const QChar letter = AcceleratorOf(caption_);
-    if (letter.isNull()) {
-        accelerator_->setKeys({});
-        return;
-    }
-    // Either case of the letter: with Shift held the same key arrives.
-    const auto key = Qt::Key(letter.toUpper().unicode());
-    accelerator_->setKeys({QKeySequence(Qt::AltModifier | key), QKeySequence(Qt::AltModifier | Qt::ShiftModifier | key)});
 }
 
 // ---- painting
@@ -437,3 +421,5 @@ void TColorButton::resizeEvent(QResizeEvent *event)
     TCustomControl::resizeEvent(event);
     Repaint();
 }
+
+} // namespace controls

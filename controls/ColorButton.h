@@ -12,7 +12,11 @@
 #include <cstdint>
 #include <initializer_list>
 
-class QShortcut;
+namespace platform {
+class TAccelerator;
+}
+
+namespace controls {
 
 // The button's own enumerations, in their stored order. The alignments form three rows
 // (top, middle, bottom) of three columns (left, centre, right).
@@ -114,8 +118,8 @@ public:
     // Changes of the font repaint the button.
     platform::TFont &Font() { return font_; }
     const platform::TFont &Font() const { return font_; }
-    ::TFontStyle FontStyle() const { return fontStyle_; }
-    void SetFontStyle(::TFontStyle value);
+    controls::TFontStyle FontStyle() const { return fontStyle_; }
+    void SetFontStyle(controls::TFontStyle value);
     // The owned picture; SetPicture copies another picture's graphic into it.
     platform::TPicture &Picture() { return picture_; }
     const platform::TPicture &Picture() const { return picture_; }
@@ -172,7 +176,6 @@ private:
     void PaintPicture(platform::TCanvas &canvas);
     void PaintCaption(platform::TCanvas &canvas);
     void DrawCaption(platform::TCanvas &canvas, int dx, int dy);
-    void UpdateAccelerator();
 
     TAlignment alignment_ = alMiddleCenter;
     TButtonBevel bevelStyle_ = bbRaised;
@@ -183,13 +186,15 @@ private:
     platform::TPicture picture_;
     int spacing_ = 2;
     TButtonStyle style_{bsCenter, bsShowFocus, bsSpeedKey, bsMultiLine};
-    ::TFontStyle fontStyle_ = fnNormal;
+    controls::TFontStyle fontStyle_ = fnNormal;
     TButtonState state_ = TButtonState::Up;
 
     QString caption_;
     platform::TFont font_;
     int tag_ = 0;
-    QShortcut *accelerator_ = nullptr;
+    platform::TAccelerator *accelerator_ = nullptr;
     // The left button went down on the button, so its release inside clicks.
     bool leftPressed_ = false;
 };
+
+} // namespace controls

@@ -7,27 +7,33 @@
 #include "controls/jvShape.h"
 #include "controls/ktMBevel.h"
 #include "platform/widgets/DecorationAccessible.h"
+#include "platform/widgets/PlatformAccessibility.h"
 #include "platform/widgets/PushButtonAccessible.h"
 #include "platform/widgets/TextAccessible.h"
 
+using namespace platform;
+
+namespace controls {
+
 namespace {
-// Asked once for each class of an object, from its own class up: answer for the exact class.
 QAccessibleInterface *ControlInterface(const QString &className, QObject *object)
 {
-    if (auto *button = qobject_cast<TColorButton *>(object); button && className == u"TColorButton")
-        return new platform::TPushButtonAccessible(
+    if (auto *button = ExactlyA<TColorButton>(className, object))
+        return new TPushButtonAccessible(
             button, {[button] { return button->Caption(); },
                      [button] { return button->ButtonState() == TButtonState::Down; }, [button] { button->Click(); }});
-    if (auto *adjustor = qobject_cast<TAdjustor *>(object); adjustor && className == u"TAdjustor")
+    if (auto *adjustor = ExactlyA<TAdjustor>(className, object))
         return new TAdjustorAccessible(adjustor);
-    if (auto *label = qobject_cast<TGradLabel *>(object); label && className == u"TGradLabel")
-        return new platform::TTextAccessible(label, [label] { return label->Caption(); });
-    if (auto *bevel = qobject_cast<TktMultiBevel *>(object); bevel && className == u"TktMultiBevel")
-        return new platform::TDecorationAccessible(bevel);
-    if (auto *shape = qobject_cast<TjvShape *>(object); shape && className == u"TjvShape")
-        return new platform::TDecorationAccessible(shape);
+    if (auto *label = ExactlyA<TGradLabel>(className, object))
+        return new TTextAccessible(label, [label] { return label->Caption(); });
+    if (auto *bevel = ExactlyA<TktMultiBevel>(className, object))
+        return new TDecorationAccessible(bevel);
+    if (auto *shape = ExactlyA<TjvShape>(className, object))
+        return new TDecorationAccessible(shape);
     return nullptr;
 }
 } // namespace
 
 void InstallControlsAccessibility() { QAccessible::installFactory(ControlInterface); }
+
+} // namespace controls

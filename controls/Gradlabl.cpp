@@ -4,11 +4,12 @@
 #include "platform/graphics/CanvasStateGuard.h"
 
 #include <QMouseEvent>
-#include <QPaintDevice>
 #include <QPainter>
 #include <cmath>
 
 using namespace platform;
+
+namespace controls {
 
 namespace {
 
@@ -23,12 +24,6 @@ constexpr int captionTop = 1;
 constexpr int lastPaletteEntry = gradientBandCount - 1;
 
 int Channel(int start, int end, int entry) { return start + MulDiv(entry, end - start, lastPaletteEntry); }
-
-qreal DevicePixelRatio(TCanvas &canvas)
-{
-    const QPaintDevice *device = canvas.Painter().device();
-    return device ? device->devicePixelRatioF() : 1.0;
-}
 
 // The picture resampled to width x height device pixels.
 QImage Resampled(const QImage &picture, int width, int height, qreal ratio)
@@ -192,7 +187,7 @@ void TGradLabel::Paint(TCanvas &canvas)
         DrawMasked(canvas, captionLeft, captionTop, texture_);
         break;
     case TyGradient: {
-        TBitmap gradient(width(), height(), false, DevicePixelRatio(canvas));
+        TBitmap gradient(width(), height(), false, canvas.DevicePixelRatio());
         FillBands(gradient.Canvas(), width(), height());
         DrawMasked(canvas, captionLeft, captionTop, gradient);
         break;
@@ -242,7 +237,7 @@ void TGradLabel::DrawMasked(TCanvas &canvas, int x, int y, const TBitmap &pictur
     if (w <= 0 || h <= 0)
         return;
 
-    const qreal ratio = DevicePixelRatio(canvas);
+    const qreal ratio = canvas.DevicePixelRatio();
 
     // Mask: the caption in black on white.
     TBitmap mask(w, h, true, ratio);
@@ -291,3 +286,5 @@ void TGradLabel::mouseDoubleClickEvent(QMouseEvent *event)
         Fire(OnDblClick, this);
     TGraphicControl::mousePressEvent(event);
 }
+
+} // namespace controls

@@ -15,6 +15,8 @@ namespace platform {
 class TCanvas;
 }
 
+namespace controls {
+
 // How the letters are filled, in the stored order.
 enum TTextureType : std::uint8_t { TyBitmap, TyGradient, TyOutline };
 
@@ -101,3 +103,5 @@ private:
     TGradientTable palette_{};
     bool leftPressed_ = false;
 };
+
+} // namespace controls

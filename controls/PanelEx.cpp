@@ -10,6 +10,8 @@
 
 using namespace platform;
 
+namespace controls {
+
 namespace {
 
 // Where a key moves the focus when the focused control does not keep it: Tab forward,
@@ -199,3 +201,5 @@ bool TPanelEx::HandleFocusKey(QKeyEvent &event)
     event.accept();
     return true;
 }
+
+} // namespace controls

@@ -11,6 +11,8 @@
 
 class QKeyEvent;
 
+namespace controls {
+
 enum TPanelBevel { bvNone, bvLowered, bvRaised };
 enum TPanelBorderStyle { pbsNone, pbsSingle };
 
@@ -91,3 +93,5 @@ private:
     TPanelBorderStyle borderStyle_ = pbsNone;
     platform::TFont font_;
 };
+
+} // namespace controls

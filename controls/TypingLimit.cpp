@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <limits>
 
+namespace controls {
+
 TTypingLimit::TTypingLimit(QLineEdit &edit, int limit)
     : QValidator(&edit), edit_(edit), limit_(limit), lengthBefore_(edit.text().size())
 {
@@ -23,3 +25,5 @@ QValidator::State TTypingLimit::validate(QString &input, int &) const
     lengthBefore_ = input.size();
     return Acceptable;
 }
+
+} // namespace controls

@@ -4,6 +4,8 @@
 
 class QLineEdit;
 
+namespace controls {
+
 // Keeps what the user types into a line edit within a number of characters, as an edit box's
 // typing limit does: text that the program writes may be longer, and while it is, the user
 // can only shorten it. (The line edit's own maximum length would cut the program's text too.)
@@ -23,3 +25,5 @@ private:
     // The length of the text before the change being validated.
     mutable qsizetype lengthBefore_;
 };
+
+} // namespace controls

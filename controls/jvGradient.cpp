@@ -5,6 +5,8 @@
 
 using namespace platform;
 
+namespace controls {
+
 namespace {
 
 void DrawBand(TCanvas &canvas, const TjvGradientBand &band)
@@ -47,3 +49,5 @@ void PaintGradient(TCanvas &canvas, TColor brushColor, TColor gradientColor, Tjv
         DrawBand(canvas, band);
     pen.SetStyle(psSolid);
 }
+
+} // namespace controls

@@ -8,6 +8,8 @@
 
 using namespace platform;
 
+namespace controls {
+
 namespace {
 
 // Reals are cut toward zero.
@@ -434,3 +436,5 @@ std::vector<TjvGradientBand> GradientBands(TjvFillDirection direction, TColor br
     pattern.Build(writer, width, height);
     return bands;
 }
+
+} // namespace controls

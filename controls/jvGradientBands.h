@@ -9,6 +9,8 @@
 #include <span>
 #include <vector>
 
+namespace controls {
+
 // How a band is painted: Fill without the pen, the figures with a clear pen (so that only
 // their inside is filled, one pixel short on the right and bottom).
 enum class TjvBandKind : std::uint8_t { Fill, Rectangle, Ellipse, RoundRect, Polygon };
@@ -47,3 +49,5 @@ TjvPatternRule PatternRule(TjvFillDirection direction, int width, int height);
 // colour is brushColor (gradientColor for the patterns that swap their ends).
 std::vector<TjvGradientBand> GradientBands(TjvFillDirection direction, platform::TColor brushColor,
                                            platform::TColor gradientColor, int width, int height);
+
+} // namespace controls

@@ -2,6 +2,8 @@
 
 using namespace platform;
 
+namespace controls {
+
 TjvGradientColours::TjvGradientColours(TColor start, TColor end)
 {
     const TColor from = ColorToRGB(start);
@@ -20,3 +22,5 @@ TColor TjvGradientColours::Colour(int i, int n) const
     // for n = 0).
     return RGB(red_ + MulDiv(i, deltaRed_, n), green_ + MulDiv(i, deltaGreen_, n), blue_ + MulDiv(i, deltaBlue_, n));
 }
+
+} // namespace controls

@@ -2,6 +2,8 @@
 
 #include "platform/core/Color.h"
 
+namespace controls {
+
 // The two ends of a shape gradient and the colours of the bands between them.
 class TjvGradientColours {
 public:
@@ -20,3 +22,5 @@ private:
     int deltaGreen_;
     int deltaBlue_;
 };
+
+} // namespace controls

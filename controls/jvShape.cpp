@@ -7,6 +7,8 @@
 
 using namespace platform;
 
+namespace controls {
+
 namespace {
 
 constexpr int defaultSize = 65;
@@ -165,3 +167,5 @@ void TjvShape::FillWithGradient(TCanvas &canvas, const TRegion &figureRegion)
 }
 
 void TjvShape::DoUserDraw() { platform::Fire(onUserDraw, this); }
+
+} // namespace controls

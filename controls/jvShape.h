@@ -16,6 +16,8 @@ class TCanvas;
 class TRegion;
 }
 
+namespace controls {
+
 using TonUserDraw = std::function<void(QObject *sender)>;
 
 // A non-windowed control that draws one of the figures outlined with its pen and filled
@@ -95,3 +97,5 @@ private:
     bool byUser_ = false;
     platform::TCanvas *paintCanvas_ = nullptr;
 };
+
+} // namespace controls

@@ -4,24 +4,18 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/CanvasStateGuard.h"
 
-#include <QPaintDevice>
 #include <QPainter>
 #include <cstdlib>
 
 using namespace platform;
+
+namespace controls {
 
 namespace {
 
 constexpr int boldWeight = 700;
 constexpr int regularWeight = 400;
 constexpr int outOfBoxInset = 5;
-
-// The picture is as dense as the surface it lands on, so the letters stay crisp.
-qreal SurfaceRatio(TCanvas &canvas)
-{
-    const QPaintDevice *device = canvas.Painter().device();
-    return device ? device->devicePixelRatioF() : 1.0;
-}
 
 } // namespace
 
@@ -77,7 +71,7 @@ void TextOutRotated(TBitmap &picture, int x, int y, int angle, const QString &te
 void DrawShapeCaption(TCanvas &canvas, const TShapeCaption &caption, const TFont &font, int width, int height,
                       const TShapeGeometry &g)
 {
-    TBitmap picture(width, height, false, SurfaceRatio(canvas));
+    TBitmap picture(width, height, false, canvas.DevicePixelRatio());
     TCanvas &pictureCanvas = picture.Canvas();
     pictureCanvas.Font().Assign(font);
     const int textWidth = pictureCanvas.TextWidth(caption.Text);
@@ -91,3 +85,5 @@ void DrawShapeCaption(TCanvas &canvas, const TShapeCaption &caption, const TFont
     picture.SetTransparent(true);
     canvas.Draw(0, 0, picture);
 }
+
+} // namespace controls

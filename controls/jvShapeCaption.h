@@ -11,6 +11,8 @@ class TBitmap;
 class TCanvas;
 }
 
+namespace controls {
+
 // The font a caption is written in when it turns: what is kept of the control's font.
 struct TRotatedFontDescription {
     int Height = 0; // a positive cell height
@@ -54,3 +56,5 @@ struct TShapeCaption {
 // the canvas at (0, 0) with white left out, so that only the letters land on the figure.
 void DrawShapeCaption(platform::TCanvas &canvas, const TShapeCaption &caption, const platform::TFont &font,
                       int width, int height, const TShapeGeometry &g);
+
+} // namespace controls

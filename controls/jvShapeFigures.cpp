@@ -7,6 +7,8 @@
 
 using namespace platform;
 
+namespace controls {
+
 namespace {
 
 using TVertices = std::vector<TPoint>;
@@ -634,3 +636,5 @@ void DrawFigure(TCanvas &canvas, const TFigure &figure)
 {
     std::visit([&](const auto &f) { Draw(canvas, f); }, figure);
 }
+
+} // namespace controls

@@ -14,6 +14,8 @@ namespace platform {
 class TCanvas;
 }
 
+namespace controls {
+
 // A rectangle, round rectangle or ellipse in a box whose right and bottom edges are
 // excluded. The box keeps its corners as given, inverted or not.
 enum class TBoxKind : std::uint8_t { Rectangle, RoundRect, Ellipse };
@@ -77,3 +79,5 @@ platform::TRegion ClipRegion(const std::vector<TClipTerm> &clip);
 
 // Draws the figure with the canvas's current pen and brush.
 void DrawFigure(platform::TCanvas &canvas, const TFigure &figure);
+
+} // namespace controls

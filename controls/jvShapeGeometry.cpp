@@ -1,5 +1,7 @@
 #include "controls/jvShapeGeometry.h"
 
+namespace controls {
+
 namespace {
 
 bool IsSquareShape(TjvShapeType shape)
@@ -42,3 +44,5 @@ TShapeGeometry ComputeShapeGeometry(TjvShapeType shape, int width, int height, i
     g.B = g.Y0 + g.H - 1;
     return g;
 }
+
+} // namespace controls

@@ -2,6 +2,8 @@
 
 #include "controls/jvShapeTypes.h"
 
+namespace controls {
+
 // The figure box of a shape control and the fractions of it that the figures are built
 // from, in the control's own pixels with (0, 0) at its top-left corner. Computed afresh
 // at the start of every paint.
@@ -30,3 +32,5 @@ struct TShapeGeometry {
 // a square box centred in the longer direction. A pen wider than the control gives a box
 // of zero or negative size, used as it is.
 TShapeGeometry ComputeShapeGeometry(TjvShapeType shape, int width, int height, int penWidth);
+
+} // namespace controls

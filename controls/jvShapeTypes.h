@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace controls {
+
 // The figures of the shape control, in their stored order.
 enum TjvShapeType : std::uint8_t {
     jstRectangle, jstSquare, jstRoundRect, jstRoundSquare, jstEllipse, jstCircle, jstValve, jstValveUp,
@@ -24,3 +26,5 @@ enum TjvFillDirection : std::uint8_t {
     jgdRCModulo, jgdQuatro, jgdDuo, jgdLNE, jgdLNW, jgdUpDown, jgdLeftRight,
 };
 constexpr int jvFillDirectionCount = jgdLeftRight + 1;
+
+} // namespace controls

@@ -7,6 +7,8 @@
 
 using namespace platform;
 
+namespace controls {
+
 namespace {
 
 constexpr int defaultSize = 50;
@@ -256,3 +258,5 @@ void TktMultiBevel::DrawTrailingBar(TCanvas &canvas, const TRect &bar, int bevel
         canvas.Polyline(stroke.Points);
     }
 }
+
+} // namespace controls

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace controls {
+
 // The bevel's own styles and shapes, in their stored order.
 enum TBevelStyle : std::uint8_t { bstLowered, bstNone, bstRaised };
 enum TBevelShape : std::uint8_t { bspBottomLine, bspLeftLine, bspRect, bspRightLine, bspTopLine };
@@ -107,3 +109,5 @@ private:
     TBevelShape shape_ = bspRect;
     bool transparent_ = false;
 };
+
+} // namespace controls

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
+using namespace controls;
 using namespace platform;
 
 namespace {

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 
+using namespace controls;
 using namespace platform;
 
 namespace {

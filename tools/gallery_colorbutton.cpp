@@ -15,6 +15,7 @@
 #include <functional>
 #include <vector>
 
+using namespace controls;
 using namespace platform;
 
 namespace {

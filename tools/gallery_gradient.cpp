@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <array>
 
+using namespace controls;
 using namespace platform;
 
 namespace {

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 
+using namespace controls;
 using namespace platform;
 
 namespace {

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 
+using namespace controls;
 using namespace platform;
 
 namespace {

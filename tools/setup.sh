@@ -11,7 +11,7 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-multimed
 targets=()
 for option in "$@"; do
   case $option in
-    --tests) packages+=(xvfb openbox xdotool x11-utils imagemagick pulseaudio pulseaudio-utils clang libclang-rt-14-dev
+    --tests) packages+=(xvfb openbox xdotool x11-utils xclip imagemagick pulseaudio pulseaudio-utils clang libclang-rt-14-dev
                         desktop-file-utils appstream at-spi2-core python3-pyatspi dbus-bin dbus-daemon) ;;
     --program) targets=(--target tintora) ;;
     *) echo "usage: $0 [--tests] [--program]" >&2; exit 2 ;;

@@ -242,6 +242,12 @@ TCanvas::~TCanvas()
         painter_->restore();
 }
 
+qreal TCanvas::DevicePixelRatio() const
+{
+    const QPaintDevice *device = painter_->device();
+    return device ? device->devicePixelRatioF() : 1.0;
+}
+
 void TCanvas::Attach(QPaintDevice *device)
 {
     ownPainter_ = std::make_unique<QPainter>(device);

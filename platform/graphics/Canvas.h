@@ -86,6 +86,8 @@ public:
     QPainter &Painter() { return *painter_; }
     // The pixels behind the canvas when it paints on an image, else nullptr.
     const QImage *Image() const;
+    // Device pixels per logical pixel of the surface, so off-screen pictures can match it.
+    qreal DevicePixelRatio() const;
 
     TPen &Pen() { return pen_; }
     TBrush &Brush() { return brush_; }

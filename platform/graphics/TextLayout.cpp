@@ -4,9 +4,6 @@
 
 namespace platform {
 
-namespace {
-
-// Removes the prefix marks: "&x" shows x underlined, "&&" shows "&", a last lone "&" goes.
 TTextLine StripPrefixes(const QString &text)
 {
     TTextLine line;
@@ -24,6 +21,14 @@ TTextLine StripPrefixes(const QString &text)
     }
     return line;
 }
+
+QChar AcceleratorOf(const QString &caption)
+{
+    const TTextLine line = StripPrefixes(caption);
+    return line.Underlined.isEmpty() ? QChar() : line.Text[line.Underlined.last()];
+}
+
+namespace {
 
 // Characters from..to-1 of line as a line of their own.
 TTextLine Slice(const TTextLine &line, qsizetype from, qsizetype to)

@@ -15,6 +15,12 @@ struct TTextLine {
     bool operator==(const TTextLine &) const = default;
 };
 
+// The prefix rule: "&x" shows x underlined, "&&" shows "&", a last lone "&" goes.
+TTextLine StripPrefixes(const QString &text);
+
+// The letter that follows the last single "&" of a caption, or a null character.
+QChar AcceleratorOf(const QString &caption);
+
 // Splits text into the lines that DrawText shows for the DT_ flags: "&" prefixes unless
 // DT_NOPREFIX; with DT_SINGLELINE one line; otherwise a line per CR LF, CR or LF and, with
 // DT_WORDBREAK, greedy breaks between words so that a line fits `width` as `measure`

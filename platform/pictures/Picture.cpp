@@ -3,6 +3,7 @@
 #include "platform/pictures/raster/BmpImage.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/core/Error.h"
+#include "platform/core/Events.h"
 #include "platform/pictures/raster/IconImage.h"
 #include "platform/pictures/raster/JpegImage.h"
 #include "platform/pictures/metafile/Metafile.h"
@@ -41,7 +42,7 @@ const TFormat &FormatOf(const QString &extension)
 
 // The records are parsed once here and played back at every drawing. The header tells the
 // two formats apart, so either extension loads either format, as the viewers of both do.
-TPicture::TMetafileDrawing ReadMetafile(const QByteArray &data, [[maybe_unused]] bool enhanced)
+TPicture::TMetafileDrawing ReadMetafile(const QByteArray &data)
 {
     const TMetafile metafile = TMetafile::FromData(data);
     return {metafile.Width(), metafile.Height(),
@@ -67,7 +68,7 @@ void TPicture::LoadFromData(const QByteArray &data, const QString &extension)
     if (format.Decode)
         Set(format.Kind, format.Decode(data), {});
     else
-        Set(format.Kind, QImage(), ReadMetafile(data, QLatin1String(format.Extension) == u"emf"));
+        Set(format.Kind, QImage(), ReadMetafile(data));
 }
 
 void TPicture::SetBitmap(const QImage &image)
@@ -94,8 +95,7 @@ void TPicture::Set(TGraphicKind kind, QImage image, TMetafileDrawing metafile)
     kind_ = kind;
     image_ = std::move(image);
     metafile_ = std::move(metafile);
-    if (OnChange)
-        OnChange();
+    Fire(OnChange);
 }
 
 int TPicture::Width() const

@@ -1,11 +1,11 @@
 #include "platform/widgets/ComboBox.h"
 
 #include "platform/widgets/FocusChange.h"
+#include "platform/widgets/UniformListView.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListView>
 
 namespace platform {
 
@@ -17,25 +17,42 @@ TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
     setInsertPolicy(QComboBox::NoInsert);
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setFocusPolicy(Qt::StrongFocus);
-    auto *view = new QListView(this);
-    view->setUniformItemSizes(true);
-    setView(view);
+    setView(new TUniformListView(this));
     setModel(&items_);
     setCurrentIndex(-1);
     lineEdit()->installEventFilter(this);
+    view()->installEventFilter(this);
+    // The toolkit picks the item that matches the typed text when editing finishes (Return
+    // or the focus leaving); typed text is never a pick here.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+    disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
     connect(this, &QComboBox::activated, this, [this] { Fire(OnClick, this); });
 }
 
 template <typename Change>
 void TComboBox::KeepingText(Change change)
 {
-    const QString text = Text();
+    QLineEdit *field = lineEdit();
+    const QString text = field->text();
+    const int cursor = field->cursorPosition();
+    const int selectionStart = field->selectionStart();
+    const int selectionLength = field->selectionLength();
     const QSignalBlocker blocker(this);
     change();
-    SetText(text);
+    if (field->text() == text)
+        return;
+    // The cursor and the selection stay too: a key that deletes an item still has its own
+    // effect in the field afterwards.
+    field->setText(text);
+    if (selectionLength == 0)
+        field->setCursorPosition(cursor);
+    else if (cursor == selectionStart)
+        field->setSelection(selectionStart + selectionLength, -selectionLength);
+    else
+        field->setSelection(selectionStart, selectionLength);
 }
 
-void TComboBox::SetItems(QByteArrayList items)
+void TComboBox::SetItems(TLineList items)
 {
     KeepingText([&] {
         items_.SetItems(std::move(items));
@@ -78,6 +95,12 @@ bool TComboBox::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == lineEdit() && event->type() == QEvent::MouseButtonDblClick)
         Fire(OnDblClick, this);
+    // Escape in the open list closes the list only. The toolkit closes it while the key is
+    // offered to the shortcuts but leaves the offer open, so the window's cancel shortcut
+    // took the same key; accepting the offer keeps the key with the list.
+    if (watched == view() && event->type() == QEvent::ShortcutOverride
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel))
+        event->accept();
     return QComboBox::eventFilter(watched, event);
 }
 

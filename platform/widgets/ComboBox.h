@@ -9,8 +9,9 @@ namespace platform {
 
 // A drop-down list with an editable text field. The items are single-byte strings in a model
 // of their own; the text field is separate from them: loading, adding and deleting items
-// leave it alone. OnClick runs when the selection changes through the list or the arrow keys,
-// not when text is typed.
+// leave it alone, cursor and selection included. OnClick runs when the selection changes
+// through the list or the arrow keys, never for typed text, not even text that matches an
+// item. Escape in the open list closes only the list.
 class TComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -18,7 +19,7 @@ public:
 
     TByteStringListModel &Items() { return items_; }
     const TByteStringListModel &Items() const { return items_; }
-    void SetItems(QByteArrayList items);
+    void SetItems(TLineList items);
     void AppendItem(const QByteArray &item);
     void DeleteItem(qsizetype index);
     void ClearItems();

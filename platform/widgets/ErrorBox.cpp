@@ -1,7 +1,8 @@
 #include "platform/widgets/ErrorBox.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace platform {
 
@@ -10,6 +11,11 @@ QString &TitleStorage()
 {
     static QString title;
     return title;
+}
+QPointer<QWidget> &MainWindowStorage()
+{
+    static QPointer<QWidget> window;
+    return window;
 }
 } // namespace
 
@@ -22,10 +28,17 @@ void SetApplicationTitle(const QString &title)
 
 QString ApplicationTitle() { return TitleStorage(); }
 
+void SetMainWindow(QWidget *window) { MainWindowStorage() = window; }
+
+QWidget *MainWindow() { return MainWindowStorage(); }
+
 void ShowErrorBox(const QString &message, QWidget *parent)
 {
-    if (!parent)
-        parent = QApplication::activeWindow();
+    // Not the active window: there is none while a dialog that has just closed hands the
+    // activation back, and a box without an owner opens behind the main window. A main
+    // window not yet shown (start-up) or no longer shown (shut-down) owns nothing.
+    if (!parent && MainWindow() && MainWindow()->isVisible())
+        parent = MainWindow();
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(), message, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.exec();

@@ -13,7 +13,13 @@ namespace platform {
 void SetApplicationTitle(const QString &title);
 QString ApplicationTitle();
 
-// Modal message box with a stop icon, one OK button and the application title.
+// The application's main window: the owner of the error box, so that the box stacks above
+// it (the main window stays on top of ordinary windows).
+void SetMainWindow(QWidget *window);
+QWidget *MainWindow();
+
+// Modal message box with a stop icon, one OK button and the application title, owned by
+// `parent`, or else by the main window while that is shown.
 void ShowErrorBox(const QString &message, QWidget *parent = nullptr);
 
 // Runs a handler; a platform error ends it where it was raised and is reported in the

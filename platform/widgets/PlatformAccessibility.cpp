@@ -11,18 +11,16 @@
 namespace platform {
 
 namespace {
-// Asked once for each class of an object, from its own class up: answer only for the exact
-// class, so that another factory may serve a class derived from these.
 QAccessibleInterface *PlatformInterface(const QString &className, QObject *object)
 {
-    if (auto *button = qobject_cast<TSpeedButton *>(object); button && className == u"platform::TSpeedButton")
+    if (auto *button = ExactlyA<TSpeedButton>(className, object))
         return new TPushButtonAccessible(button, {[button] { return button->Caption(); },
                                                   [button] { return button->Down(); }, [button] { button->Click(); }});
-    if (auto *label = qobject_cast<TLabel *>(object); label && className == u"platform::TLabel")
+    if (auto *label = ExactlyA<TLabel>(className, object))
         return new TTextAccessible(label, [label] { return label->Caption(); });
-    if (auto *image = qobject_cast<TImage *>(object); image && className == u"platform::TImage")
+    if (auto *image = ExactlyA<TImage>(className, object))
         return new QAccessibleWidget(image, QAccessible::Graphic);
-    if (auto *shape = qobject_cast<TShape *>(object); shape && className == u"platform::TShape")
+    if (auto *shape = ExactlyA<TShape>(className, object))
         return new TDecorationAccessible(shape);
     return nullptr;
 }

@@ -1,6 +1,6 @@
 #include "platform/widgets/PushButtonAccessible.h"
 
-#include "platform/widgets/SpeedButton.h"
+#include "platform/graphics/TextLayout.h"
 
 #include <QWidget>
 
@@ -21,7 +21,7 @@ QString TPushButtonAccessible::text(QAccessible::Text kind) const
 {
     switch (kind) {
     case QAccessible::Name:
-        return widget()->accessibleName().isEmpty() ? CaptionText(facts_.Caption()) : widget()->accessibleName();
+        return widget()->accessibleName().isEmpty() ? StripPrefixes(facts_.Caption()).Text : widget()->accessibleName();
     case QAccessible::Description:
         return widget()->accessibleDescription().isEmpty() ? widget()->toolTip().simplified()
                                                            : widget()->accessibleDescription();

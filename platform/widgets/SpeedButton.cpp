@@ -4,35 +4,10 @@
 #include "platform/graphics/Canvas.h"
 
 #include <QMouseEvent>
-#include <QShortcut>
 
 namespace platform {
 
-QChar AcceleratorOf(const QString &caption)
-{
-    QChar letter;
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != u'&')
-            continue;
-        if (caption[i + 1] != u'&')
-            letter = caption[i + 1];
-        ++i; // "&&" is a literal "&"
-    }
-    return letter;
-}
-
-QString CaptionText(const QString &caption)
-{
-    QString text;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&' && ++i == caption.size())
-            break;
-        text += caption[i];
-    }
-    return text;
-}
-
-TSpeedButton::TSpeedButton(QWidget *parent) : TGraphicControl(parent)
+TSpeedButton::TSpeedButton(QWidget *parent) : TGraphicControl(parent), accelerator_(new TAccelerator(this, [this] { Click(); }))
 {
     resize(23, 22);
     font_.OnChange = [this] { update(); };
@@ -43,23 +18,8 @@ void TSpeedButton::SetCaption(const QString &value)
     if (value == caption_)
         return;
     caption_ = value;
-    UpdateAccelerator();
+    accelerator_->SetCaption(caption_);
     update();
-}
-
-void TSpeedButton::UpdateAccelerator()
-{
-    delete accelerator_;
-    accelerator_ = nullptr;
-    const QChar letter = AcceleratorOf(caption_);
-    if (letter.isNull())
-        return;
-    accelerator_ = new QShortcut(QKeySequence(Qt::ALT | QKeySequence(QString(letter.toUpper()))[0].key()), this);
-    accelerator_->setContext(Qt::WindowShortcut);
-    connect(accelerator_, &QShortcut::activated, this, [this] {
-        if (isEnabled())
-            Click();
-    });
 }
 
 void TSpeedButton::Click() { Fire(OnClick, this); }

@@ -2,8 +2,7 @@
 
 #include "platform/widgets/Control.h"
 #include "platform/graphics/GraphicsObjects.h"
-
-class QShortcut;
+#include "platform/widgets/Accelerator.h"
 
 namespace platform {
 
@@ -34,19 +33,12 @@ protected:
 
 private:
     void SetDown(bool value);
-    void UpdateAccelerator();
 
     QString caption_;
     TFont font_;
     bool down_ = false;
     bool tracking_ = false;
-    QShortcut *accelerator_ = nullptr;
+    TAccelerator *accelerator_;
 };
-
-// The letter that follows the last single "&" of a caption, or a null character.
-QChar AcceleratorOf(const QString &caption);
-
-// The caption as it reads: single "&" marks dropped, "&&" as one "&".
-QString CaptionText(const QString &caption);
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #include "platform/widgets/TextAccessible.h"
 
-#include "platform/widgets/SpeedButton.h"
+#include "platform/graphics/TextLayout.h"
 
 #include <QWidget>
 
@@ -14,7 +14,7 @@ TTextAccessible::TTextAccessible(QWidget *control, std::function<QString()> text
 QString TTextAccessible::text(QAccessible::Text kind) const
 {
     if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
-        return CaptionText(text_()).simplified();
+        return StripPrefixes(text_()).Text.simplified();
     return QAccessibleWidget::text(kind);
 }
 

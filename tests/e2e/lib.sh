@@ -4,6 +4,9 @@
 set -euo pipefail
 
 e2e_fail() { echo "FAIL: $*" >&2; exit 1; }
+# e2e_skip WHY: ends the test as skipped (ctest reports it so), for a machine that lacks what
+# the test needs; tools/setup.sh --tests installs all of it.
+e2e_skip() { echo "SKIPPED: $*" >&2; exit 77; }
 
 e2e_cleanup() {
   [[ -n "${E2E_APP_PID:-}" ]] && kill "$E2E_APP_PID" 2>/dev/null || true
@@ -32,6 +35,9 @@ e2e_setup() {
   cp "$program" "$E2E_DIR/app/tintora"
   export XDG_RUNTIME_DIR=$E2E_DIR/runtime HOME=$E2E_DIR/home QT_QPA_PLATFORM=xcb
   export PULSE_SERVER=unix:$E2E_DIR/runtime/no-sound-server
+  # No session bus unless a test starts its own: where dbus-x11 is installed the toolkit would
+  # otherwise launch one and leave its address file in the home folder.
+  export DBUS_SESSION_BUS_ADDRESS=unix:path=$E2E_DIR/runtime/no-session-bus
   unset WAYLAND_DISPLAY
 
   exec {fd}<> <(:)
@@ -182,3 +188,57 @@ e2e_expect_bytes() {
 # The labels that the program holds when it has no labels file, in their order.
 E2E_BUILT_IN_LABELS=("LIGHT RED" "MID RED" "DARK RED" "LIGHT BLUE" "MID BLUE" "DARK BLUE" "LIGHT GREEN"
   "MID GREEN" "DARK GREEN" "LIGHT YELLOW" "MID YELLOW" "DARK YELLOW" "LIGHT GREY" "MID GREY" "DARK GRAY")
+
+# ---- Dialogs, drop-down lists and the command line
+
+# e2e_write_lists COLOURS LABELS: writes both list files (printf formats) into the program's
+# folder, so that the program starts without an error box.
+e2e_write_lists() {
+  # shellcheck disable=SC2059
+  printf "$1" >"$E2E_DIR/app/Huevane.mxj"
+  # shellcheck disable=SC2059
+  printf "$2" >"$E2E_DIR/app/labels.pxj"
+}
+
+# e2e_start_app_with ARGUMENT...: starts the program in its folder with these command-line
+# arguments and waits for its main window (E2E_WINDOW); both list files must exist.
+e2e_start_app_with() {
+  (cd "$E2E_DIR/app" && exec "$E2E_DIR/app/tintora" "$@" >"$E2E_DIR/app.log" 2>&1) &
+  E2E_APP_PID=$!
+  e2e_poll 20 e2e_find_window "^Tintora [0-9]+ MilliSeconds Interval$" || e2e_fail "no main window with: $*"
+}
+
+# e2e_stacking_index WINDOW: the window's place in the window manager's stacking order,
+# counted from the bottom; nothing when the manager does not list it.
+e2e_stacking_index() {
+  local wanted i=0 id
+  wanted=$(printf '0x%x' "$1")
+  for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/^[^#]*#//; s/,/ /g'); do
+    [[ $(printf '0x%x' "$id") == "$wanted" ]] && { echo "$i"; return 0; }
+    i=$(( i + 1 ))
+  done
+}
+
+# e2e_expect_above UPPER LOWER WHAT: the window manager stacks UPPER above LOWER.
+e2e_expect_above() {
+  local upper lower
+  upper=$(e2e_stacking_index "$1")
+  lower=$(e2e_stacking_index "$2")
+  [[ -n "$upper" && -n "$lower" ]] || e2e_fail "$3: not in the stacking list: $(xprop -root _NET_CLIENT_LIST_STACKING)"
+  (( upper > lower )) || e2e_fail "$3: stacked below the main window ($upper < $lower)"
+}
+
+# e2e_expect_running WHAT: the program still runs and shows its main window.
+e2e_expect_running() {
+  kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "$1: the program ended"
+  xdotool search --all --onlyvisible --pid "$E2E_APP_PID" --name "" 2>/dev/null | grep -qx "$E2E_WINDOW" \
+    || e2e_fail "$1: the main window is gone"
+}
+
+# e2e_root_screenshot NAME: saves the whole screen (windows that overlap included).
+e2e_root_screenshot() {
+  local out=${TINTORA_TEST_OUTPUT:-$E2E_DIR}/e2e
+  mkdir -p "$out"
+  import -window root "$out/$1.png"
+  echo "$out/$1.png"
+}

@@ -3,11 +3,14 @@
 # window with its role, a name without "&", its actions and values; no unnamed filler and no
 # hidden cancel button. The help button's Press action shows the help and the adjuster takes
 # a value set through AT-SPI. The Menu key and Shift+F10 open the popup menu.
+source "$E2E_LIB"
+/usr/bin/python3 -c "import pyatspi" 2>/dev/null || e2e_skip "no AT-SPI reader: python3-pyatspi is not installed"
 if [[ -z "${E2E_PRIVATE_BUS:-}" ]]; then
   E2E_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 fi
-source "$E2E_LIB"
+private_bus=$DBUS_SESSION_BUS_ADDRESS
 e2e_setup "$1"
+export DBUS_SESSION_BUS_ADDRESS=$private_bus
 atspi() { /usr/bin/python3 "$(dirname "$E2E_LIB")/atspi.py" "$@"; }
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_DIR/atspi.log" 2>&1 &
 E2E_BUS_PID=$!
@@ -19,7 +22,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 e2e_start_app
 e2e_poll 10 e2e_find_window "^Tintora 5000 MilliSeconds Interval$" || e2e_fail "no main window"
 window=$E2E_WINDOW
-e2e_poll 10 atspi tree tintora || e2e_fail "the program is not on the accessibility bus: $(cat "$E2E_DIR/atspi.log")"
+e2e_poll 10 atspi tree tintora || e2e_fail "the program is not on the accessibility bus: $(atspi tree tintora 2>&1) $(cat "$E2E_DIR/atspi.log")"
 tree=$(atspi tree tintora)
 echo "$tree" >"$E2E_DIR/tree.txt"
 

@@ -31,19 +31,27 @@ exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$id.desktop")
 program=${exec_line//\"/}
 [[ "$program" == "$prefix/bin/tintora" ]] || e2e_fail "Exec line is $exec_line"
 
-# A normal user: nobody, with a home and runtime folder of its own; the install is read-only.
-chmod 755 "$E2E_DIR"
+# A normal user with a home and runtime folder of its own; the install is read-only. Run as
+# root, the tests take the unprivileged "nobody" for that user (root could write anywhere).
 user_dir=$E2E_DIR/user
 mkdir -p "$user_dir/home" "$user_dir/runtime" "$user_dir/elsewhere" "$user_dir/link"
 chmod 700 "$user_dir/runtime"
-chown -R nobody:nogroup "$user_dir"
+become=()
+user=$(id -un)
+if (( EUID == 0 )); then
+  command -v setpriv >/dev/null && id nobody >/dev/null 2>&1 \
+    || e2e_skip "run as root without setpriv or the user nobody: no normal user to start the program as"
+  user=nobody
+  become=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
+  chmod 755 "$E2E_DIR"
+  chown -R nobody:"$(id -g nobody)" "$user_dir"
+fi
 chmod -R a-w "$prefix"
 ln -s "$program" "$user_dir/link/tintora"
 data=$user_dir/home/.local/share/tintora
 as_user() {
   cd "$user_dir/elsewhere"
-  exec setpriv --reuid=nobody --regid=nogroup --clear-groups \
-    env -u XDG_DATA_HOME HOME="$user_dir/home" XDG_RUNTIME_DIR="$user_dir/runtime" "$@"
+  exec "${become[@]}" env -u XDG_DATA_HOME HOME="$user_dir/home" XDG_RUNTIME_DIR="$user_dir/runtime" "$@"
 }
 # start_as_user PROGRAM: the window's process is E2E_APP_PID itself, so its windows are found.
 start_as_user() {
@@ -66,7 +74,7 @@ e2e_key "$E2E_WINDOW" End alt+a Escape
 e2e_wait_exit 10
 (( E2E_APP_STATUS == 0 )) || e2e_fail "first run ended with $E2E_APP_STATUS: $(cat "$E2E_DIR/app.log")"
 e2e_expect_bytes "$data/Huevane.mxj" '255000000 \r\n'
-[[ $(stat -c %U "$data/Huevane.mxj") == nobody ]] || e2e_fail "the lists do not belong to the user"
+[[ $(stat -c %U "$data/Huevane.mxj") == "$user" ]] || e2e_fail "the lists do not belong to the user"
 [[ ! -e "$prefix/bin/Huevane.mxj" && ! -e "$user_dir/elsewhere/Huevane.mxj" ]] || e2e_fail "a list went elsewhere"
 
 # Second run through a link: no error box, the stored colour is back.

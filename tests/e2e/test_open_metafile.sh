@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Drawings in both metafile formats open through "&Graphic" and, with "F&orm", show stretched
-# over the picture area exactly as the player draws them at that size.
+# over the picture area exactly as the player draws them at that size, text stretched with them.
 source "$E2E_LIB"
 e2e_setup "$1"
 render=$(dirname "$1")/../tools/render_picture
 e2e_start_first_run
 window=$E2E_WINDOW
 
-for drawing in clipart_lo.wmf shapes_ink.emf; do
+for drawing in clipart_lo.wmf shapes_ink.emf text_lo.emf rotated_text_lo.wmf; do
   cp "$TINTORA_TEST_DATA/metafiles/corpus/$drawing" "$E2E_DIR/"
   e2e_key "$window" alt+g
   e2e_poll 10 e2e_find_other_window "$window" || e2e_fail "no open-picture dialog"

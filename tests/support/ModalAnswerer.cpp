@@ -33,7 +33,7 @@ void TModalAnswerer::Poll()
     if (!modal || !modal->isVisible())
         return;
     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-        TSeenBox seen {box->windowTitle(), box->text(), box->icon(), {}, {}};
+        TSeenBox seen {box->windowTitle(), box->text(), box->icon(), {}, {}, box->parentWidget()};
         for (QAbstractButton *button : box->buttons())
             seen.Buttons << box->button(box->standardButton(button)) ->text().remove(u'&');
         if (QPushButton *defaultButton = box->defaultButton())

@@ -16,6 +16,7 @@ struct TSeenBox {
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     QStringList Buttons;
     QString DefaultButton;
+    QWidget *Owner = nullptr;
 };
 
 // Answers the modal dialogs that the code under test opens, as a user would: message boxes

@@ -18,6 +18,12 @@ struct TWaveFormat {
     quint32 ByteRate = 0;
 };
 
+// The formats the wave tests play and parse.
+constexpr TWaveFormat mono8{1, 1, 11025, 8};
+constexpr TWaveFormat mono16{1, 1, 8000, 16};
+constexpr TWaveFormat stereo8{1, 2, 44100, 8};
+constexpr TWaveFormat stereo16{1, 2, 22050, 16};
+
 // "fmt " chunk body (16 bytes) of the format.
 QByteArray FormatBody(const TWaveFormat &format);
 // A chunk: id, little-endian size, body, and the pad byte after an odd body.

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 
 namespace metafiletest {
@@ -67,6 +68,40 @@ inline TDib Dib(const QList<QList<platform::TColor>> &rows)
             row.append('\0');
         dib.Rows += row;
     }
+    return dib;
+}
+
+// A 1-bit bottom-up bitmap, rows given top row first ('#' a set bit), whose colour table
+// is given as it stands in the file: four bytes a colour, or two a palette index.
+inline TDib MonoDib(const QStringList &rows, const QByteArray &table)
+{
+    TDib dib;
+    const qsizetype entries = 2;
+    dib.Header = Ints({40, rows.first().size(), rows.size()}) + Words({1, 1}) + Ints({0, 0, 0, 0, entries, 0}) + table;
+    for (qsizetype y = rows.size() - 1; y >= 0; --y) {
+        QByteArray row((rows[y].size() + 31) / 32 * 4, '\0');
+        for (qsizetype x = 0; x < rows[y].size(); ++x)
+            if (rows[y][x] == u'#')
+                row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
+        dib.Rows += row;
+    }
+    return dib;
+}
+
+// A colour table of black and white, so that set bits are white.
+inline QByteArray BlackAndWhite()
+{
+    return Ints({0, 0xFFFFFF});
+}
+
+// A 32-bit bottom-up bitmap of premultiplied pixels, rows given top row first.
+inline TDib AlphaDib(const QList<QList<QRgb>> &rows)
+{
+    TDib dib;
+    dib.Header = Ints({40, rows.first().size(), rows.size()}) + Words({1, 32}) + Ints({0, 0, 0, 0, 0, 0});
+    for (qsizetype y = rows.size() - 1; y >= 0; --y)
+        for (QRgb p : rows[y])
+            dib.Rows.append(char(qBlue(p))).append(char(qGreen(p))).append(char(qRed(p))).append(char(qAlpha(p)));
     return dib;
 }
 

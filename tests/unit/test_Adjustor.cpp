@@ -12,6 +12,7 @@
 #include <QToolTip>
 #include <QtTest>
 
+using namespace controls;
 using namespace platform;
 using testsupport::PixelAt;
 using testsupport::RenderWidget;

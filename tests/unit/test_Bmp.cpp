@@ -1,5 +1,6 @@
 #include "platform/pictures/raster/BmpImage.h"
 #include "platform/core/Error.h"
+#include "support/ErrorMessage.h"
 #include "support/Pixels.h"
 
 #include "PictureFixtures.h"
@@ -19,15 +20,7 @@ const QMap<QChar, TColor> kLegend{
 
 const QStringList kGrid{"RGBW", "KYCM"};
 
-QString DecodeError(const QByteArray &data)
-{
-    try {
-        DecodeBmp(data);
-    } catch (const Error &e) {
-        return e.Message();
-    }
-    return QString();
-}
+QString DecodeError(const QByteArray &data) { return testsupport::ErrorMessageOf([&] { DecodeBmp(data); }); }
 
 // 2 x 2, 8 bits, palette red/lime/blue/white, stored at the usual places.
 TTestDib SmallPalette()

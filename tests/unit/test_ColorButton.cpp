@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QtTest>
 
+using namespace controls;
 using namespace platform;
 using testsupport::BlankImage;
 using testsupport::PixelAt;
@@ -17,7 +18,7 @@ Q_DECLARE_METATYPE(TButtonBevel)
 Q_DECLARE_METATYPE(TButtonStyle)
 Q_DECLARE_METATYPE(TButtonState)
 Q_DECLARE_METATYPE(TRect)
-Q_DECLARE_METATYPE(::TFontStyle)
+Q_DECLARE_METATYPE(controls::TFontStyle)
 
 namespace {
 
@@ -524,7 +525,7 @@ void TestColorButton::captionEffects_data()
 {
     // Each pass draws the caption's pixels in one colour at an offset: F the font colour,
     // H the highlight, S the shadow.
-    QTest::addColumn<::TFontStyle>("fontStyle");
+    QTest::addColumn<controls::TFontStyle>("fontStyle");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QString>("colours");
     QTest::addColumn<QList<QPoint>>("offsets");
@@ -539,7 +540,7 @@ void TestColorButton::captionEffects_data()
 
 void TestColorButton::captionEffects()
 {
-    QFETCH(::TFontStyle, fontStyle);
+    QFETCH(controls::TFontStyle, fontStyle);
     QFETCH(bool, enabled);
     QFETCH(QString, colours);
     QFETCH(QList<QPoint>, offsets);

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
+using namespace controls;
 using namespace platform;
 
 Q_DECLARE_METATYPE(TButtonState)

@@ -3,6 +3,7 @@
 // 0.01 mm, so that one logical unit is one pixel at the picture's own size.
 #include "MetafileTestSupport.h"
 
+#include <QRawFont>
 #include <QtTest>
 #include <cstring>
 
@@ -34,7 +35,20 @@ enum : int {
     rSetMapMode = 17,
     rSetBkMode = 18,
     rSetTextAlign = 22,
+    rAngleArc = 41,
+    rSelectPalette = 48,
+    rCreatePalette = 49,
+    rFillRgn = 71,
+    rFrameRgn = 72,
+    rInvertRgn = 73,
+    rPaintRgn = 74,
+    rMaskBlt = 78,
+    rPlgBlt = 79,
+    rPolyDraw16 = 92,
+    rAlphaBlend = 114,
+    rSetStretchBltMode = 21,
     rSetTextColor = 24,
+    rSetBkColor = 25,
     rIntersectClipRect = 30,
     rSaveDC = 33,
     rRestoreDC = 34,
@@ -116,12 +130,106 @@ private:
     qint64 count_ = 0;
 };
 
-QByteArray ClipRegion(const QList<QRect> &rects, int mode)
+// A font record for slot 1: height and width in logical units, escapement in tenths of a degree.
+QByteArray FontRecord(const QString &face, int height, int width = 0, int escapement = 0)
+{
+    QByteArray name;
+    for (const QChar c : face)
+        name += Words({c.unicode()});
+    return Ints({1, height, width, escapement, escapement, 400, 0, 0}) + name.leftJustified(64, '\0');
+}
+
+// Text at a point, its baseline there, without a box; advances in logical units when given.
+QByteArray TextRecord(QPoint at, const QString &text, const QList<int> &advances = {})
+{
+    constexpr int kNoRect = 0x100;
+    constexpr int kStringOffset = 60;
+    QByteArray chars;
+    for (const QChar c : text)
+        chars += Words({c.unicode()});
+    while (chars.size() % 4)
+        chars.append('\0');
+    QByteArray spacing;
+    for (int advance : advances)
+        spacing += Ints({advance});
+    const int advancesOffset = advances.isEmpty() ? 0 : kStringOffset + int(chars.size());
+    return Bounds() + Ints({1}) + Floats({1, 1})
+           + Ints({at.x(), at.y(), text.size(), kStringOffset, kNoRect, advancesOffset}) + chars + spacing;
+}
+
+// Blue text in the given font on a picture of `size` logical units, played into `target`.
+QImage RenderText(const QByteArray &font, const QByteArray &text, QSize size, QSize target)
+{
+    const QByteArray data = TEmfBuilder()
+                                .Record(rCreateFont, font)
+                                .Select(1)
+                                .Record(rSetTextColor, Colour(clBlue))
+                                .Record(rSetBkMode, Ints({1}))
+                                .Record(rSetTextAlign, Ints({24}))
+                                .Record(rExtTextOutW, text)
+                                .Build(size.width(), size.height());
+    return Render(data, target.width(), target.height());
+}
+
+// The ink's extent, pixel edges included.
+QRectF InkBox(const QImage &image)
+{
+    const QRect ink = testsupport::InkBounds(image);
+    return QRectF(ink.left(), ink.top(), ink.width(), ink.height());
+}
+
+// The widest run of empty positions between ink, every ink pixel projected onto the line
+// through `origin` along `direction` (a unit vector).
+double WidestGap(const QImage &image, QPointF origin, QPointF direction)
+{
+    QList<int> positions;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (testsupport::PixelAt(image, x, y) != clWhite)
+                positions.append(int(std::floor(QPointF::dotProduct(QPointF(x + 0.5, y + 0.5) - origin, direction))));
+    std::sort(positions.begin(), positions.end());
+    int widest = 0;
+    for (qsizetype i = 1; i < positions.size(); ++i)
+        widest = std::max(widest, positions[i] - positions[i - 1] - 1);
+    return widest;
+}
+
+QByteArray RegionData(const QList<QRect> &rects)
 {
     QByteArray data = Ints({32, 1, rects.size(), 16 * rects.size(), 0, 0, 0, 0});
     for (const QRect &r : rects)
         data += Ints({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+    return data;
+}
+
+QByteArray ClipRegion(const QList<QRect> &rects, int mode)
+{
+    const QByteArray data = RegionData(rects);
     return Ints({data.size(), mode}) + data;
+}
+
+// Points as 16-bit pairs, each with its kind: move 6, line 2, Bézier 4, closing | 1.
+QByteArray PolyDraw16(const QList<QPoint> &points, const QByteArray &types)
+{
+    QByteArray data = Bounds() + Ints({points.size()});
+    for (const QPoint &p : points)
+        data += Words({p.x(), p.y()});
+    return data + types;
+}
+
+// A transfer with a mask: the bitmap at its offset after the fixed fields, then the mask.
+QByteArray MaskedTransfer(const QByteArray &placement, int fixedSize, const TDib &bitmap, const TDib &mask,
+                          QPoint maskAt = QPoint(0, 0))
+{
+    const int info = fixedSize;
+    const int bits = info + int(bitmap.Header.size());
+    const int maskInfo = bits + int(bitmap.Rows.size());
+    const int maskBits = maskInfo + int(mask.Header.size());
+    const bool masked = !mask.Header.isEmpty();
+    return placement
+           + Ints({0, 0, info, bitmap.Header.size(), bits, bitmap.Rows.size(), maskAt.x(), maskAt.y(), 0,
+                   masked ? maskInfo : 0, mask.Header.size(), masked ? maskBits : 0, mask.Rows.size()})
+           + bitmap.Packed() + mask.Packed();
 }
 
 } // namespace
@@ -135,8 +243,20 @@ private slots:
     void damagedHeadersAreRefused();
     void recordsDrawWhereTheyShould_data();
     void recordsDrawWhereTheyShould();
+    void damagedRecordsPlayWithinTheFile_data();
+    void damagedRecordsPlayWithinTheFile();
     void textAdvancesPlaceEachCharacter();
+    void stretchedTextLiesOnItsMappedBox_data();
+    void stretchedTextLiesOnItsMappedBox();
+    void fontWidthWidensTheLetters();
     void geometricPenWidthScalesWithThePicture();
+    void angleArcJoinsThePositionToItsArc();
+    void regionFrameLiesInsideItsEdge();
+    void alphaBlendMixesWithWhatIsThere_data();
+    void alphaBlendMixesWithWhatIsThere();
+    void glyphIndicesDrawOnlyInTheirOwnFont();
+    void stretchModeDecidesHowBitmapsShrink_data();
+    void stretchModeDecidesHowBitmapsShrink();
 };
 
 void TestEmf::sizeComesFromTheFrame_data()
@@ -311,6 +431,73 @@ void TestEmf::recordsDrawWhereTheyShould_data()
                                                + info + bits)
                .Records()
         << "..rg...." << "..by....";
+    QTest::newRow("point-by-point figure, filled as a path")
+        << TEmfBuilder()
+               .RedFill()
+               .Record(rBeginPath)
+               .Record(rPolyDraw16, PolyDraw16({{1, 0}, {2, 0}, {4, 0}, {5, 0}, {5, 2}, {1, 2}},
+                                               QByteArray("\x06\x04\x04\x04\x02\x03", 6)))
+               .Record(rEndPath)
+               .Record(rFillPath, Bounds())
+               .Records()
+        << ".rrrr..." << ".rrrr...";
+    QTest::newRow("point-by-point figure with a kind it does not know draws nothing")
+        << TEmfBuilder()
+               .RedFill()
+               .Record(rBeginPath)
+               .Record(rPolyDraw16, PolyDraw16({{1, 0}, {5, 0}, {5, 2}, {1, 2}}, QByteArray("\x06\x02\x09\x03", 4)))
+               .Record(rEndPath)
+               .Record(rFillPath, Bounds())
+               .Records()
+        << "........" << "........";
+    const QByteArray twoRects = RegionData({QRect(0, 0, 2, 2), QRect(4, 0, 2, 1)});
+    QTest::newRow("region filled with its own brush")
+        << TEmfBuilder()
+               .RedFill()
+               .Record(rCreateBrush, Ints({2, 0}) + Colour(clBlue) + Ints({0}))
+               .Record(rFillRgn, Bounds() + Ints({twoRects.size(), 2}) + twoRects)
+               .Records()
+        << "bb..bb.." << "bb......";
+    QTest::newRow("region painted with the current brush")
+        << TEmfBuilder().RedFill().Record(rPaintRgn, Bounds() + Ints({twoRects.size()}) + twoRects).Records()
+        << "rr..rr.." << "rr......";
+    QTest::newRow("region inverted")
+        << fill(TEmfBuilder().RedFill()) + TEmfBuilder().Record(rInvertRgn, Bounds() + Ints({twoRects.size()}) + twoRects).Records()
+        << "ccrrccrr" << "ccrrrrrr";
+    QTest::newRow("bitmap onto a parallelogram")
+        << TEmfBuilder()
+               .Record(rPlgBlt, MaskedTransfer(Bounds() + Ints({2, 0, 6, 0, 2, 2, 0, 0, 2, 2}) + identity, 140, {info, bits}, {}))
+               .Records()
+        << "..rrgg.." << "..bbyy..";
+    QTest::newRow("bitmap onto a mirrored parallelogram")
+        << TEmfBuilder()
+               .Record(rPlgBlt, MaskedTransfer(Bounds() + Ints({6, 0, 2, 0, 6, 2, 0, 0, 2, 2}) + identity, 140, {info, bits}, {}))
+               .Records()
+        << "..ggrr.." << "..yybb..";
+    const TDib diagonal = MonoDib({"#.", ".#"}, BlackAndWhite());
+    QTest::newRow("masked transfer keeps what the mask clears")
+        << TEmfBuilder()
+               .Record(rMaskBlt, MaskedTransfer(Bounds() + Ints({2, 0, 2, 2, 0xAACC0020, 0, 0}) + identity, 128, {info, bits},
+                                                diagonal))
+               .Records()
+        << "..r....." << "...y....";
+    QTest::newRow("masked parallelogram")
+        << TEmfBuilder()
+               .Record(rPlgBlt, MaskedTransfer(Bounds() + Ints({2, 0, 4, 0, 2, 2, 0, 0, 2, 2}) + identity, 140, {info, bits},
+                                               diagonal))
+               .Records()
+        << "..r....." << "...y....";
+    // A palette of red and blue; the bitmap's table names blue, then red.
+    const TDib indexed = MonoDib({".#..", "##.."}, Words({1, 0}));
+    QTest::newRow("palette-indexed bitmap")
+        << TEmfBuilder()
+               .Record(rCreatePalette, Ints({3}) + Words({0x300, 2}) + Colour(clRed) + Colour(clBlue))
+               .Record(rSelectPalette, Ints({3}))
+               .Record(rStretchDiBits, Bounds() + Ints({2, 0, 0, 0, 4, 2, 80, indexed.Header.size(), 80 + indexed.Header.size(),
+                                                        indexed.Rows.size(), 1, kSrcCopy, 4, 2})
+                                           + indexed.Packed())
+               .Records()
+        << "..brbb.." << "..rrbb..";
     QTest::newRow("comments are skipped")
         << TEmfBuilder().Record(rComment, Ints({8}) + QByteArray("EMF+\x01\x40\x00\x00", 8)).RedFill().Rectangle(0, 1, 2, 2).Records()
         << "........" << "rr......";
@@ -335,6 +522,25 @@ void TestEmf::recordsDrawWhereTheyShould()
     QFETCH(QString, bottom);
     const QImage image = Render(TEmfBuilder().Raw(records).Build(8, 2), 8, 2);
     TINTORA_COMPARE_MAP(image, QPoint(0, 0), QStringList({top, bottom}), legend);
+}
+
+void TestEmf::damagedRecordsPlayWithinTheFile_data()
+{
+    recordsDrawWhereTheyShould_data();
+}
+
+void TestEmf::damagedRecordsPlayWithinTheFile()
+{
+    // Every byte of the records set to none and to all bits in turn: each copy plays what
+    // it can, reading nothing outside the file (a sanitizer build sees any such read).
+    QFETCH(QByteArray, records);
+    for (qsizetype i = 0; i < records.size(); ++i)
+        for (const char value : {'\0', '\xFF'}) {
+            QByteArray damaged = records;
+            damaged[i] = value;
+            const QImage image = Render(TEmfBuilder().Raw(damaged).Build(8, 2), 8, 2);
+            QCOMPARE(image.size(), QSize(8, 2));
+        }
 }
 
 void TestEmf::textAdvancesPlaceEachCharacter()
@@ -365,6 +571,87 @@ void TestEmf::textAdvancesPlaceEachCharacter()
     QCOMPARE(testsupport::CountColour(image, clBlue, QRect(20, 0, 15, 40)), 0);
 }
 
+void TestEmf::stretchedTextLiesOnItsMappedBox_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("spaced");
+    QTest::addColumn<int>("degrees");
+    QTest::addColumn<QSize>("ratio");
+    const struct {
+        const char *Face;
+        int Height;  // negative: the letters' height, positive: the cell's
+    } fonts[] = {{"DejaVu Sans", -16}, {"Liberation Serif", -24}, {"DejaVu Sans Mono", 22}};
+    for (const auto &font : fonts)
+        for (const bool spaced : {false, true})
+            for (const int degrees : {0, 30, 90, 270})
+                for (const QSize ratio : {QSize(1, 1), QSize(2, 1), QSize(1, 2)})
+                    QTest::addRow("%s %d%s, %d degrees, %d:%d", font.Face, font.Height, spaced ? " spaced" : "", degrees,
+                                  ratio.width(), ratio.height())
+                        << QString::fromLatin1(font.Face) << font.Height << spaced << degrees << ratio;
+}
+
+void TestEmf::stretchedTextLiesOnItsMappedBox()
+{
+    QFETCH(QString, face);
+    QFETCH(int, height);
+    QFETCH(bool, spaced);
+    QFETCH(int, degrees);
+    QFETCH(QSize, ratio);
+    // "H" inks its whole cell width at both ends, so a turned line's box corners are ink.
+    const QString text = QStringLiteral("HHH");
+    const QList<int> advances = spaced ? QList<int>(text.size(), std::abs(height)) : QList<int>();
+    const QSize picture(160, 160);
+    const QPoint at(80, 80);
+    const QByteArray record = TextRecord(at, text, advances);
+
+    // The line as it lies unturned at the picture's own size, about its reference point.
+    const QImage plain = RenderText(FontRecord(face, height), record, picture, picture);
+    const QRectF line = InkBox(plain).translated(-at);
+    QVERIFY(!line.isEmpty());
+    const double plainGap = WidestGap(plain, at, QPointF(1, 0));
+
+    // Turned counter-clockwise about the reference point, then stretched with the picture.
+    const QTransform mapping = QTransform().rotate(-degrees) * QTransform::fromTranslate(at.x(), at.y())
+                               * QTransform::fromScale(ratio.width(), ratio.height());
+    const QImage image = RenderText(FontRecord(face, height, 0, degrees * 10), record, picture,
+                                    QSize(picture.width() * ratio.width(), picture.height() * ratio.height()));
+    const QRectF expected = mapping.map(QPolygonF(line)).boundingRect();
+    const QRectF ink = InkBox(image);
+    const auto report = [&] {
+        return qPrintable(QStringLiteral("ink %1,%2 %3x%4, mapped line %5,%6 %7x%8; image in %9")
+                              .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
+                              .arg(expected.x(), 0, 'f', 1).arg(expected.y(), 0, 'f', 1)
+                              .arg(expected.width(), 0, 'f', 1).arg(expected.height(), 0, 'f', 1)
+                              .arg(testsupport::SaveForInspection(image, QStringLiteral("stretched_text"))));
+    };
+    constexpr double kReach = 2;
+    QVERIFY2(std::abs(ink.left() - expected.left()) <= kReach && std::abs(ink.right() - expected.right()) <= kReach
+                 && std::abs(ink.top() - expected.top()) <= kReach
+                 && std::abs(ink.bottom() - expected.bottom()) <= kReach,
+             report());
+
+    // The gaps between letters grow only as far as the baseline stretches.
+    const QPointF along = mapping.map(QLineF(0, 0, 1, 0)).unitVector().p2() - mapping.map(QPointF(0, 0));
+    const double stretch = mapping.map(QLineF(0, 0, 1, 0)).length();
+    const double gap = WidestGap(image, mapping.map(QPointF(0, 0)), along);
+    QVERIFY2(gap <= plainGap * stretch + kReach,
+             qPrintable(QStringLiteral("gap %1 against %2 x %3").arg(gap).arg(plainGap).arg(stretch)));
+}
+
+void TestEmf::fontWidthWidensTheLetters()
+{
+    // A width field twice another makes the letters twice as wide and no taller.
+    const QByteArray record = TextRecord(QPoint(10, 40), QStringLiteral("HH"));
+    const QRectF narrow = InkBox(RenderText(FontRecord(QStringLiteral("DejaVu Sans"), -20, 8), record, QSize(100, 60),
+                                            QSize(100, 60)));
+    const QRectF wide = InkBox(RenderText(FontRecord(QStringLiteral("DejaVu Sans"), -20, 16), record, QSize(100, 60),
+                                          QSize(100, 60)));
+    QVERIFY2(std::abs(wide.width() - 2 * narrow.width()) <= 2,
+             qPrintable(QStringLiteral("%1 against %2").arg(wide.width()).arg(narrow.width())));
+    QCOMPARE(wide.height(), narrow.height());
+}
+
 void TestEmf::geometricPenWidthScalesWithThePicture()
 {
     constexpr qint64 kGeometric = 0x00010000;
@@ -380,6 +667,148 @@ void TestEmf::geometricPenWidthScalesWithThePicture()
     QCOMPARE(testsupport::CountColour(image, clBlue, QRect(15, 0, 1, 30)), 6);
     QCOMPARE(testsupport::PixelAt(image, 15, 12), clBlue);
     QCOMPARE(testsupport::PixelAt(image, 15, 17), clBlue);
+}
+
+void TestEmf::stretchModeDecidesHowBitmapsShrink_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QList<TColor>>("allowed");
+    const TColor magenta = RGB(255, 0, 255);
+    QTest::newRow("black on white ands the colours") << 1 << QList<TColor>{clBlack};
+    QTest::newRow("white on black ors them") << 2 << QList<TColor>{magenta};
+    QTest::newRow("colour on colour keeps one pixel") << 3 << QList<TColor>{clRed, clBlue};
+    QTest::newRow("halftone averages") << 4 << QList<TColor>{RGB(128, 0, 128), RGB(127, 0, 127)};
+}
+
+void TestEmf::stretchModeDecidesHowBitmapsShrink()
+{
+    QFETCH(int, mode);
+    QFETCH(QList<TColor>, allowed);
+    // Red and blue columns, two by two pixels of the bitmap to each pixel of the picture.
+    const auto [info, bits] = Dib({{clRed, clBlue, clRed, clBlue}, {clRed, clBlue, clRed, clBlue}});
+    const QByteArray data =
+        TEmfBuilder()
+            .Record(rSetStretchBltMode, Ints({mode}))
+            .Record(rStretchDiBits, Bounds() + Ints({0, 0, 0, 0, 4, 2, 80, info.size(), 80 + info.size(), bits.size(), 0,
+                                                     kSrcCopy, 2, 1})
+                                        + info + bits)
+            .Build(2, 1);
+    const QImage image = Render(data, 2, 1);
+    for (int x = 0; x < 2; ++x)
+        QVERIFY2(allowed.contains(testsupport::PixelAt(image, x, 0)),
+                 qPrintable(QStringLiteral("%1").arg(testsupport::PixelAt(image, x, 0), 6, 16, QLatin1Char('0'))));
+}
+
+void TestEmf::angleArcJoinsThePositionToItsArc()
+{
+    // From the centre to 3 o'clock, a quarter turn counter-clockwise to 12, and closed:
+    // the upper right quarter of the circle.
+    const QByteArray data = TEmfBuilder()
+                                .RedFill()
+                                .Record(rBeginPath)
+                                .Record(rMoveTo, Ints({10, 10}))
+                                .Record(rAngleArc, Ints({10, 10, 8}) + Floats({0, 90}))
+                                .Record(rCloseFigure)
+                                .Record(rEndPath)
+                                .Record(rFillPath, Bounds())
+                                .Build(20, 20);
+    const QImage image = Render(data, 20, 20);
+    QCOMPARE(testsupport::PixelAt(image, 14, 6), clRed);
+    QCOMPARE(testsupport::PixelAt(image, 11, 3), clRed);
+    QCOMPARE(testsupport::PixelAt(image, 6, 6), clWhite);
+    QCOMPARE(testsupport::PixelAt(image, 14, 14), clWhite);
+    QCOMPARE(testsupport::PixelAt(image, 17, 3), clWhite);  // outside the arc
+}
+
+void TestEmf::regionFrameLiesInsideItsEdge()
+{
+    // Two units across and one down, inside a region of two rectangles side by side.
+    const QByteArray region = RegionData({QRect(0, 0, 5, 4), QRect(5, 0, 5, 4)});
+    const QByteArray data =
+        TEmfBuilder().Record(rFrameRgn, Bounds() + Ints({region.size(), kBlackBrush, 2, 1}) + region).Build(12, 4);
+    TINTORA_COMPARE_MAP(Render(data, 12, 4), QPoint(0, 0),
+                        QStringList({"kkkkkkkkkk..", "kk......kk..", "kk......kk..", "kkkkkkkkkk.."}), legend);
+}
+
+void TestEmf::alphaBlendMixesWithWhatIsThere_data()
+{
+    QTest::addColumn<QByteArray>("bitmap");
+    QTest::addColumn<int>("constantAlpha");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QList<TColor>>("expected");
+    const TColor pink = RGB(255, 127, 127);
+    const TColor pinker = RGB(255, 128, 128);
+    const TDib red = Dib({{clRed, clRed}});
+    QTest::newRow("half the bitmap's colour") << red.Header + red.Rows << 128 << 0 << QList<TColor>{pink, pinker};
+    // Premultiplied: a clear pixel and a half-covered red one.
+    const TDib alpha = AlphaDib({{qRgba(0, 0, 0, 0), qRgba(128, 0, 0, 128)}});
+    QTest::newRow("each pixel's own alpha") << alpha.Header + alpha.Rows << 255 << 1 << QList<TColor>{clWhite, pink, pinker};
+}
+
+void TestEmf::alphaBlendMixesWithWhatIsThere()
+{
+    QFETCH(QByteArray, bitmap);
+    QFETCH(int, constantAlpha);
+    QFETCH(int, format);
+    QFETCH(QList<TColor>, expected);
+    constexpr int kHeader = 40;
+    const QByteArray blend = QByteArray(1, '\0') + QByteArray(1, '\0') + QByteArray(1, char(constantAlpha))
+                             + QByteArray(1, char(format));
+    const QByteArray data = TEmfBuilder()
+                                .Record(rAlphaBlend, Bounds() + Ints({0, 0, 2, 1}) + blend + Ints({0, 0})
+                                                         + Floats({1, 0, 0, 1, 0, 0})
+                                                         + Ints({0, 0, 108, kHeader, 108 + kHeader,
+                                                                 bitmap.size() - kHeader, 2, 1})
+                                                         + bitmap)
+                                .Build(2, 1);
+    const QImage image = Render(data, 2, 1);
+    const TColor left = testsupport::PixelAt(image, 0, 0);
+    const TColor right = testsupport::PixelAt(image, 1, 0);
+    QVERIFY2(expected.contains(left) && expected.contains(right) && (format == 0 || left == clWhite),
+             qPrintable(QStringLiteral("%1 %2").arg(left, 6, 16).arg(right, 6, 16)));
+    QVERIFY(right != clWhite);
+}
+
+void TestEmf::glyphIndicesDrawOnlyInTheirOwnFont()
+{
+    // A writer that lays out its own text stores the font's glyph numbers. In a font that is
+    // here they draw the same letters as the characters would; in one that is not they show
+    // nothing (a substitute's glyphs are other letters) but the opaque box still fills.
+    constexpr int kGlyphIndex = 0x10;
+    constexpr int kOpaque = 0x02;
+    const QString present = QStringLiteral("DejaVu Sans");
+    QFont font(present);
+    font.setPixelSize(20);
+    const QList<quint32> glyphs = QRawFont::fromFont(font).glyphIndexesForString(QStringLiteral("HIH"));
+    QCOMPARE(glyphs.size(), 3);
+    const auto record = [&](const QString &text, int options) {
+        QByteArray chars;
+        for (const QChar c : text)
+            chars += Words({c.unicode()});
+        return Bounds() + Ints({1}) + Floats({1, 1}) + Ints({10, 30, text.size(), 76, options, 2, 2, 8, 8, 0})
+               + chars;
+    };
+    QString indices;
+    for (quint32 glyph : glyphs)
+        indices.append(QChar(char16_t(glyph)));
+    const QImage letters = RenderText(FontRecord(present, -20), record(QStringLiteral("HIH"), 0), QSize(80, 40), QSize(80, 40));
+    const QImage numbered = RenderText(FontRecord(present, -20), record(indices, kGlyphIndex), QSize(80, 40), QSize(80, 40));
+    QVERIFY(!testsupport::InkBounds(letters).isEmpty());
+    QCOMPARE(testsupport::InkBounds(numbered), testsupport::InkBounds(letters));
+    QCOMPARE(testsupport::CountColour(numbered, clBlue), testsupport::CountColour(letters, clBlue));
+
+    const QString absent = QStringLiteral("No Such Face");
+    const QImage missing = Render(TEmfBuilder()
+                                      .Record(rCreateFont, FontRecord(absent, -20))
+                                      .Select(1)
+                                      .Record(rSetTextColor, Colour(clBlue))
+                                      .Record(rSetBkColor, Colour(clYellow))
+                                      .Record(rExtTextOutW, record(indices, kGlyphIndex | kOpaque))
+                                      .Build(80, 40),
+                                  80, 40);
+    QCOMPARE(testsupport::CountColour(missing, clBlue), 0);
+    QCOMPARE(testsupport::InkBounds(missing), QRect(2, 2, 6, 6));
+    QCOMPARE(testsupport::CountColour(missing, clYellow), 36);
 }
 
 QTEST_MAIN(TestEmf)

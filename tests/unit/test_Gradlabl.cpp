@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <functional>
 
+using namespace controls;
 using namespace platform;
 using testsupport::PixelAt;
 

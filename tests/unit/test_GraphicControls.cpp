@@ -1,4 +1,5 @@
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/TextLayout.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Shape.h"

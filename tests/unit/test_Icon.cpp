@@ -1,5 +1,6 @@
 #include "platform/core/Error.h"
 #include "platform/pictures/raster/IconImage.h"
+#include "support/ErrorMessage.h"
 #include "support/Pixels.h"
 
 #include "PictureFixtures.h"
@@ -82,15 +83,7 @@ QStringList AlphaMap(const QImage &image)
     return rows;
 }
 
-QString DecodeError(const QByteArray &data)
-{
-    try {
-        DecodeIcon(data);
-    } catch (const Error &e) {
-        return e.Message();
-    }
-    return QString();
-}
+QString DecodeError(const QByteArray &data) { return testsupport::ErrorMessageOf([&] { DecodeIcon(data); }); }
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "platform/core/Error.h"
 #include "platform/pictures/raster/JpegImage.h"
+#include "support/ErrorMessage.h"
 
 #include "PictureFixtures.h"
 
@@ -32,15 +33,7 @@ QByteArray Patched16(QByteArray jpeg, qsizetype offset, quint16 value)
     return jpeg;
 }
 
-QString DecodeError(const QByteArray &data)
-{
-    try {
-        DecodeJpeg(data);
-    } catch (const Error &e) {
-        return e.Message();
-    }
-    return QString();
-}
+QString DecodeError(const QByteArray &data) { return testsupport::ErrorMessageOf([&] { DecodeJpeg(data); }); }
 
 bool Near(QRgb actual, QRgb wanted, int tolerance)
 {

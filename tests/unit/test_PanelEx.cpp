@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+using namespace controls;
 using namespace platform;
 using testsupport::PixelAt;
 using testsupport::RenderWidget;

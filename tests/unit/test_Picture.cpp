@@ -1,6 +1,7 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/core/Error.h"
 #include "platform/pictures/Picture.h"
+#include "support/ErrorMessage.h"
 #include "support/Pixels.h"
 
 #include "PictureFixtures.h"
@@ -17,15 +18,7 @@ namespace {
 const QMap<QChar, TColor> kLegend{{'R', RGB(255, 0, 0)}, {'G', RGB(0, 255, 0)}, {'B', RGB(0, 0, 255)},
                                   {'W', RGB(255, 255, 255)}, {'.', clGray}};
 
-QString LoadError(TPicture &picture, const QString &fileName)
-{
-    try {
-        picture.LoadFromFile(fileName);
-    } catch (const Error &e) {
-        return e.Message();
-    }
-    return QString();
-}
+QString LoadError(TPicture &picture, const QString &fileName) { return testsupport::ErrorMessageOf([&] { picture.LoadFromFile(fileName); }); }
 
 // 2 x 2: red lime / blue white.
 QImage Quad()

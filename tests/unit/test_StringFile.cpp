@@ -94,6 +94,8 @@ void TestStringFile::failedSaveKeepsTheOldFile()
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("Huevane.mxj"));
     SaveLinesToFile({"old entry"}, name);
+    // Neither a new file in the folder nor the old file itself may be written.
+    QVERIFY(QFile::setPermissions(name, QFile::ReadOwner | QFile::ReadOther));
     QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
                                                   | QFile::ExeOther));
     const int result = testsupport::RunUnprivileged([&] {

@@ -11,11 +11,6 @@ using namespace testsupport;
 
 namespace {
 
-constexpr TWaveFormat mono16{1, 1, 8000, 16};
-constexpr TWaveFormat stereo16{1, 2, 22050, 16};
-constexpr TWaveFormat mono8{1, 1, 11025, 8};
-constexpr TWaveFormat stereo8{1, 2, 44100, 8};
-
 TWaveFormat With(TWaveFormat format, void (*change)(TWaveFormat &))
 {
     change(format);

@@ -10,11 +10,6 @@ using namespace testsupport;
 
 namespace {
 
-constexpr TWaveFormat stereo16{1, 2, 22050, 16};
-constexpr TWaveFormat mono8{1, 1, 11025, 8};
-constexpr TWaveFormat mono16{1, 1, 8000, 16};
-constexpr TWaveFormat stereo8{1, 2, 44100, 8};
-
 const QString stereo16Stream = QStringLiteral("s16le 2ch 22050Hz");
 const QString mono8Stream = QStringLiteral("u8 1ch 11025Hz");
 

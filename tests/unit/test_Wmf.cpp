@@ -14,10 +14,22 @@ enum : int {
     fSetBkMode = 0x0102,
     fSetRop2 = 0x0104,
     fSetPolyFillMode = 0x0106,
+    fSetStretchBltMode = 0x0107,
     fRestoreDC = 0x0127,
     fSelectObject = 0x012D,
     fSetTextAlign = 0x012E,
     fDibCreatePatternBrush = 0x0142,
+    fInvertRegion = 0x012A,
+    fPaintRegion = 0x012B,
+    fSelectClipRegion = 0x012C,
+    fCreatePalette = 0x00F7,
+    fFillRegion = 0x0228,
+    fSelectPalette = 0x0234,
+    fFrameRegion = 0x0429,
+    fCreateRegion = 0x06FF,
+    fBitBlt = 0x0922,
+    fStretchBlt = 0x0B23,
+    fCreatePatternBrush = 0x01F9,
     fDeleteObject = 0x01F0,
     fSetBkColor = 0x0201,
     fSetTextColor = 0x0209,
@@ -94,6 +106,32 @@ private:
     QByteArray records_;
 };
 
+// A region object of bands of rows, each its top, bottom and runs of left and right.
+struct TBand {
+    int Top;
+    int Bottom;
+    QList<int> Edges;
+};
+
+QByteArray Region(const QList<TBand> &bands)
+{
+    QByteArray scans;
+    for (const TBand &band : bands) {
+        scans += Words({int(band.Edges.size()), band.Top, band.Bottom});
+        for (int edge : band.Edges)
+            scans += Words({edge});
+        scans += Words({int(band.Edges.size())});
+    }
+    return Words({0, 6, 0, 0, 22 + int(scans.size()), int(bands.size()), 0, 0, 0, 0, 0}) + scans;
+}
+
+// A device-dependent bitmap: its header, then rows already padded to 16 bits.
+QByteArray DeviceBitmap(int width, int height, int bitsPixel, const QByteArray &rows)
+{
+    const int widthBytes = (width * bitsPixel + 15) / 16 * 2;
+    return Words({0, width, height, widthBytes, 1 | (bitsPixel << 8)}) + rows;
+}
+
 } // namespace
 
 class TestWmf : public QObject {
@@ -119,9 +157,20 @@ private slots:
     void textFollowsItsAlignment_data();
     void textFollowsItsAlignment();
     void escapementTurnsText();
+    void spacedTextStretchesWithThePicture();
     void bitmapTransfersStretchTheirSource_data();
     void bitmapTransfersStretchTheirSource();
+    void stretchModeDecidesHowBitmapsShrink_data();
+    void stretchModeDecidesHowBitmapsShrink();
     void patternBrushTilesItsBitmap();
+    void regionRecordsUseTheRegionObject_data();
+    void regionRecordsUseTheRegionObject();
+    void damagedRegionsPlayWithinTheFile_data();
+    void damagedRegionsPlayWithinTheFile();
+    void deviceBitmapsTakeTheTextAndBackgroundColours_data();
+    void deviceBitmapsTakeTheTextAndBackgroundColours();
+    void devicePatternBrushTilesItsBitmap();
+    void paletteIndexedBitmapTakesThePaletteColours();
     void deletedSlotsAreReusedLowestFirst();
     void unknownAndShortRecordsAreSkipped();
 };
@@ -403,6 +452,30 @@ void TestWmf::escapementTurnsText()
     QVERIFY(ink.right() <= 21);
 }
 
+void TestWmf::spacedTextStretchesWithThePicture()
+{
+    // Letters 20 units apart, played twice as wide as the picture: the line and each letter
+    // become twice as wide, the gaps between letters no wider than twice their own.
+    const QByteArray font = Words({-16, 0, 0, 0, 400, 0, 0}) + QByteArray("DejaVu Sans").leftJustified(32, '\0');
+    const auto render = [&](int width) {
+        const QByteArray data = TWmfBuilder()
+                                    .Record(fCreateFont, font)
+                                    .Select(0)
+                                    .Record(fSetBkMode, Words({1}))
+                                    .Record(fSetTextAlign, Words({24}))
+                                    .Record(fExtTextOut, Words({30, 10, 3, 0}) + "HIH" + Words({20, 20, 20}))
+                                    .Build(80, 40);
+        return testsupport::InkBounds(Render(data, width, 40));
+    };
+    const QRect plain = render(80);
+    const QRect stretched = render(160);
+    QVERIFY(!plain.isEmpty());
+    QVERIFY2(std::abs(stretched.left() - 2 * plain.left()) <= 2, qPrintable(QString::number(stretched.left())));
+    QVERIFY2(std::abs(stretched.width() - 2 * plain.width()) <= 2,
+             qPrintable(QStringLiteral("%1 against %2").arg(stretched.width()).arg(plain.width())));
+    QCOMPARE(stretched.height(), plain.height());
+}
+
 void TestWmf::bitmapTransfersStretchTheirSource_data()
 {
     QTest::addColumn<QByteArray>("data");
@@ -424,6 +497,28 @@ void TestWmf::bitmapTransfersStretchTheirSource()
     TINTORA_COMPARE_MAP(image, QPoint(0, 0), QStringList({"rrgg", "rrgg", "bbyy", "bbyy"}), legend);
 }
 
+void TestWmf::stretchModeDecidesHowBitmapsShrink_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("row");
+    // A black line on white, four pixels of it to one of the picture's.
+    QTest::newRow("black on white keeps the line") << 1 << QStringLiteral("k.");
+    QTest::newRow("white on black loses it") << 2 << QStringLiteral("..");
+}
+
+void TestWmf::stretchModeDecidesHowBitmapsShrink()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, row);
+    const QList<TColor> line = {clWhite, clBlack, clWhite, clWhite, clWhite, clWhite, clWhite, clWhite};
+    const QByteArray dib = Dib({line, line, line, line}).Packed();
+    const QByteArray data = TWmfBuilder()
+                                .Record(fSetStretchBltMode, Words({mode}))
+                                .Record(fStretchDib, Ints({SRCCOPY_ROP}) + Words({0, 4, 8, 0, 0, 1, 2, 0, 0}) + dib)
+                                .Build(2, 1);
+    TINTORA_COMPARE_MAP(Render(data, 2, 1), QPoint(0, 0), QStringList({row}), legend);
+}
+
 void TestWmf::patternBrushTilesItsBitmap()
 {
     const QByteArray dib = Dib({{clBlue, clWhite}, {clWhite, clBlue}}).Packed();
@@ -437,6 +532,127 @@ void TestWmf::patternBrushTilesItsBitmap()
                                 .Build(4, 2);
     const QImage image = Render(data, 4, 2);
     TINTORA_COMPARE_MAP(image, QPoint(0, 0), QStringList({"b.b.", ".b.b"}), legend);
+}
+
+void TestWmf::regionRecordsUseTheRegionObject_data()
+{
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<QStringList>("map");
+    // Slots: 0 red brush, 1 no pen, 2 the region, 3 a blue brush.
+    const QByteArray setUp = TWmfBuilder()
+                                 .RedFill()
+                                 .Record(fCreateRegion, Region({{0, 1, {0, 2, 4, 6}}, {1, 2, {0, 2}}}))
+                                 .Brush(0, clBlue)
+                                 .Records();
+    QTest::newRow("filled with a brush of its own")
+        << setUp + TWmfBuilder().Record(fFillRegion, Words({2, 3})).Records() << QStringList{"bb..bb..", "bb......"};
+    QTest::newRow("painted with the current brush")
+        << setUp + TWmfBuilder().Record(fPaintRegion, Words({2})).Records() << QStringList{"rr..rr..", "rr......"};
+    QTest::newRow("inverted") << setUp + TWmfBuilder().Rectangle(0, 0, 8, 2).Record(fInvertRegion, Words({2})).Records()
+                              << QStringList{"ccrrccrr", "ccrrrrrr"};
+    QTest::newRow("selected as the clip")
+        << setUp + TWmfBuilder().Record(fSelectClipRegion, Words({2})).Rectangle(0, 0, 8, 2).Records()
+        << QStringList{"rr..rr..", "rr......"};
+    QTest::newRow("clip taken away by what is no region")
+        << setUp + TWmfBuilder().Record(fSelectClipRegion, Words({2})).Record(fSelectClipRegion, Words({0})).Rectangle(0, 0, 8, 2).Records()
+        << QStringList{"rrrrrrrr", "rrrrrrrr"};
+    QTest::newRow("framed") << TWmfBuilder()
+                                   .RedFill()
+                                   .Record(fCreateRegion, Region({{0, 2, {1, 7}}}))
+                                   .Brush(0, clBlue)
+                                   .Record(fFrameRegion, Words({2, 3, 1, 2}))
+                                   .Records()
+                            << QStringList{".bbbbbb.", ".bbbbbb."};
+}
+
+void TestWmf::regionRecordsUseTheRegionObject()
+{
+    QFETCH(QByteArray, records);
+    QFETCH(QStringList, map);
+    TINTORA_COMPARE_MAP(Render(TWmfBuilder().Raw(records).Build(8, 2), 8, 2), QPoint(0, 0), map, legend);
+}
+
+void TestWmf::damagedRegionsPlayWithinTheFile_data()
+{
+    regionRecordsUseTheRegionObject_data();
+}
+
+void TestWmf::damagedRegionsPlayWithinTheFile()
+{
+    // Every byte of the records set to none and to all bits in turn: each copy plays what
+    // it can, reading nothing outside the file (a sanitizer build sees any such read).
+    QFETCH(QByteArray, records);
+    for (qsizetype i = 0; i < records.size(); ++i)
+        for (const char value : {'\0', '\xFF'}) {
+            QByteArray damaged = records;
+            damaged[i] = value;
+            const QImage image = Render(TWmfBuilder().Raw(damaged).Build(8, 2), 8, 2);
+            QCOMPARE(image.size(), QSize(8, 2));
+        }
+}
+
+void TestWmf::deviceBitmapsTakeTheTextAndBackgroundColours_data()
+{
+    QTest::addColumn<QByteArray>("transfer");
+    QTest::addColumn<QStringList>("map");
+    // A monochrome bitmap's clear bits take the text colour (blue), its set bits the
+    // background colour (yellow).
+    const QByteArray mono = DeviceBitmap(2, 2, 1, QByteArray("\x80\x00\x40\x00", 4));
+    QTest::newRow("monochrome block transfer")
+        << TWmfBuilder().Record(fBitBlt, Ints({SRCCOPY_ROP}) + Words({0, 0, 2, 2, 0, 1}) + mono).Records()
+        << QStringList{".yb.", ".by."};
+    QTest::newRow("monochrome stretched")
+        << TWmfBuilder().Record(fStretchBlt, Ints({SRCCOPY_ROP}) + Words({2, 2, 0, 0, 2, 4, 0, 0}) + mono).Records()
+        << QStringList{"yybb", "bbyy"};
+    const QByteArray colour = DeviceBitmap(2, 1, 24, QByteArray("\x00\x00\xFF\x00\xFF\x00", 6));
+    QTest::newRow("24 bits a pixel")
+        << TWmfBuilder().Record(fBitBlt, Ints({SRCCOPY_ROP}) + Words({0, 0, 1, 2, 1, 2}) + colour).Records()
+        << QStringList{"....", "..rg"};
+    const QByteArray paletted = DeviceBitmap(2, 1, 8, QByteArray("\x01\x02", 2));
+    QTest::newRow("8 bits a pixel name the writer's display colours: not drawn")
+        << TWmfBuilder().Record(fBitBlt, Ints({SRCCOPY_ROP}) + Words({0, 0, 1, 2, 1, 2}) + paletted).Records()
+        << QStringList{"....", "...."};
+}
+
+void TestWmf::deviceBitmapsTakeTheTextAndBackgroundColours()
+{
+    QFETCH(QByteArray, transfer);
+    QFETCH(QStringList, map);
+    const QByteArray data = TWmfBuilder()
+                                .Record(fSetTextColor, Colour(clBlue))
+                                .Record(fSetBkColor, Colour(clYellow))
+                                .Raw(transfer)
+                                .Build(4, 2);
+    TINTORA_COMPARE_MAP(Render(data, 4, 2), QPoint(0, 0), map, legend);
+}
+
+void TestWmf::devicePatternBrushTilesItsBitmap()
+{
+    // The bitmap's header, the old pointer to its rows, 18 unused bytes, then the rows.
+    const QByteArray header = Words({0, 2, 2, 2, 1 | (1 << 8)});
+    const QByteArray data = TWmfBuilder()
+                                .Record(fCreatePatternBrush, header + Ints({0}) + QByteArray(18, '\0')
+                                                                 + QByteArray("\x40\x00\x80\x00", 4))
+                                .Select(0)
+                                .NoPen()
+                                .Select(1)
+                                .Rectangle(0, 0, 4, 2)
+                                .Build(4, 2);
+    TINTORA_COMPARE_MAP(Render(data, 4, 2), QPoint(0, 0), QStringList({"k.k.", ".k.k"}), legend);
+}
+
+void TestWmf::paletteIndexedBitmapTakesThePaletteColours()
+{
+    // A palette of red and blue; the bitmap's table names blue, then red.
+    constexpr int kPaletteIndices = 1;
+    const TDib indexed = MonoDib({".#..", "##.."}, Words({1, 0}));
+    const QByteArray data = TWmfBuilder()
+                                .Record(fCreatePalette, Words({0x300, 2}) + Colour(clRed) + Colour(clBlue))
+                                .Record(fSelectPalette, Words({0}))
+                                .Record(fStretchDib, Ints({SRCCOPY_ROP}) + Words({kPaletteIndices, 2, 4, 0, 0, 2, 4, 0, 0})
+                                                         + indexed.Packed())
+                                .Build(4, 2);
+    TINTORA_COMPARE_MAP(Render(data, 4, 2), QPoint(0, 0), QStringList({"brbb", "rrbb"}), legend);
 }
 
 void TestWmf::deletedSlotsAreReusedLowestFirst()

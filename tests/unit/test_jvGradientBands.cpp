@@ -4,6 +4,7 @@
 #include <QtTest>
 #include <vector>
 
+using namespace controls;
 using namespace platform;
 
 Q_DECLARE_METATYPE(TjvFillDirection)

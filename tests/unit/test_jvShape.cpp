@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <functional>
 
+using namespace controls;
 using namespace platform;
 using testsupport::CountColour;
 using testsupport::PixelAt;

@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+using namespace controls;
 using namespace platform;
 using testsupport::BlankImage;
 using testsupport::CountColour;

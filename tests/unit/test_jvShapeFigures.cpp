@@ -3,6 +3,7 @@
 
 #include <QtTest>
 
+using namespace controls;
 using namespace platform;
 using testsupport::PixelAt;
 using testsupport::RenderWidget;

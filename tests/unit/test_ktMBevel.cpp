@@ -7,6 +7,7 @@
 #include <climits>
 #include <memory>
 
+using namespace controls;
 using namespace platform;
 using testsupport::CountColour;
 using testsupport::RenderWidget;

@@ -12,8 +12,10 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QPushButton>
 #include <QMenu>
 
+using namespace controls;
 using namespace platform;
 
 namespace {
@@ -99,6 +101,8 @@ private slots:
     void textColour_data();
     void textColour();
     void menuItemsWithoutTheDialog();
+    void customColoursStayOnlyWhenConfirmed_data();
+    void customColoursStayOnlyWhenConfirmed();
 };
 
 void TestListerAppearance::menuHoldsTheFourteenItemsInOrder()
@@ -261,6 +265,55 @@ void TestListerAppearance::menuItemsWithoutTheDialog()
     QVERIFY(!lister.ColorDialog1);
     items[13]->trigger(); // Close Program
     QVERIFY(!lister.isVisible());
+}
+
+void TestListerAppearance::customColoursStayOnlyWhenConfirmed_data()
+{
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("cancelled") << false;
+    QTest::newRow("confirmed") << true;
+}
+
+// Custom colours added in the dialog with its own button, then the dialog answered.
+void TestListerAppearance::customColoursStayOnlyWhenConfirmed()
+{
+    QFETCH(bool, confirm);
+    for (int slot = 0; slot < QColorDialog::customCount(); ++slot)
+        QColorDialog::setCustomColor(slot, Qt::white);
+    QColorDialog::setCustomColor(3, Qt::blue);
+    QList<QColor> before;
+    for (int slot = 0; slot < QColorDialog::customCount(); ++slot)
+        before << QColorDialog::customColor(slot);
+
+    TListerHarness harness;
+    harness.WriteBothLists();
+    TLister &lister = harness.Start();
+    bool added = false;
+    harness.Boxes().QueueDialogAction([confirm, &added](QDialog &dialog) {
+        auto &colours = dynamic_cast<QColorDialog &>(dialog);
+        for (QPushButton *add : colours.findChildren<QPushButton *>()) {
+            if (add->text().remove(u'&') != u"Add to Custom Colors")
+                continue;
+            colours.setCurrentColor(Qt::red);
+            add->click();
+            colours.setCurrentColor(Qt::green);
+            add->click();
+            added = true;
+        }
+        confirm ? colours.accept() : colours.reject();
+    });
+    lister.TextcolClick(lister.Textcol);
+    QVERIFY2(added, "no button to add custom colours");
+
+    QList<QColor> after;
+    for (int slot = 0; slot < QColorDialog::customCount(); ++slot)
+        after << QColorDialog::customColor(slot);
+    QList<QColor> expected = before;
+    if (confirm) {
+        expected[0] = Qt::red;
+        expected[1] = Qt::green;
+    }
+    QCOMPARE(after, expected);
 }
 
 QTEST_MAIN(TestListerAppearance)

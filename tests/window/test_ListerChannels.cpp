@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
+using namespace controls;
 using namespace platform;
 using namespace listertest;
 

@@ -13,6 +13,7 @@
 #include "platform/system/SystemInfo.h"
 #include "platform/system/Timer.h"
 
+using namespace controls;
 using namespace platform;
 using namespace listertest;
 

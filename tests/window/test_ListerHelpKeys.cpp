@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+using namespace controls;
 using namespace platform;
 using namespace listertest;
 

@@ -9,6 +9,7 @@
 #include "platform/widgets/SpeedButton.h"
 #include "platform/widgets/WidgetColors.h"
 
+using namespace controls;
 using namespace platform;
 using namespace listertest;
 
@@ -176,7 +177,7 @@ void TestListerLists::recall()
         // Added again without a label, the recalled colour is the same nine digits.
         lister.listcols->SetItemIndex(-1);
         QTest::mouseClick(lister.addrgb, Qt::LeftButton);
-        QCOMPARE(lister.showme->Items().Items().last(), entry.left(9) + ' ');
+        QCOMPARE(lister.showme->Items().Items().ToList().last(), entry.left(9) + ' ');
     } else {
         QCOMPARE(lister.bottom->Brush().Color(), clDefaultFace);
         QCOMPARE(lister.Shape1->Brush().Style(), bsClear);
@@ -257,7 +258,7 @@ void TestListerLists::onlyTheDeleteKeyDeletes()
     TListerHarness harness;
     TLister &lister = StartWithLists(harness, "000000001 A\r\n000000002 B\r\n000000003 C\r\n", "ONE\r\nTWO\r\nTHREE\r\n");
     TComboBox *combo = ListNamed(lister, list);
-    const QByteArrayList before = combo->Items().Items();
+    const QByteArrayList before = combo->Items().Items().ToList();
     combo->setFocus();
     combo->SetItemIndex(selected);
     QTest::keyClick(QApplication::focusWidget(), key);
@@ -289,7 +290,7 @@ void TestListerLists::clearListAsksFirst()
     TLister &lister = StartWithLists(harness, colours);
     lister.showme->SetItemIndex(1);
     const QString text = lister.showme->Text();
-    const QByteArrayList labels = lister.listcols->Items().Items();
+    const QByteArrayList labels = lister.listcols->Items().Items().ToList();
 
     // The entries are still listed while the information box is open.
     qsizetype listedDuringInformation = -1;
@@ -387,7 +388,7 @@ void TestListerLists::doubleClickAppendsTheTextAsItStands()
 
     TListerHarness harness;
     TLister &lister = StartWithLists(harness);
-    const QByteArrayList before = lister.listcols->Items().Items();
+    const QByteArrayList before = lister.listcols->Items().Items().ToList();
     lister.listcols->SetText(text);
     QTest::mouseDClick(lister.listcols->lineEdit(), Qt::LeftButton);
     QTest::mouseDClick(lister.listcols->lineEdit(), Qt::LeftButton);

@@ -10,6 +10,7 @@
 #include "platform/widgets/Shape.h"
 #include "support/Pixels.h"
 
+using namespace controls;
 using namespace platform;
 using namespace listertest;
 

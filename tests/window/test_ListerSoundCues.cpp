@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QMenu>
 
+using namespace controls;
 using namespace platform;
 using namespace listertest;
 

@@ -15,6 +15,7 @@ private slots:
     void listsLiveInTheProgramFolderWhateverTheCurrentFolder();
     void aFileThatCouldNotBeReadIsLeftIntact();
     void aReadOnlyFolderReportsTheFailedSaveAndStillEnds();
+    void aReadOnlyFolderWithWritableListsKeepsTheirNewContents();
     void windowSettings();
 };
 
@@ -103,13 +104,40 @@ void TestListerStartup::aReadOnlyFolderReportsTheFailedSaveAndStillEnds()
         }
         const auto &seen = harness.Boxes().Seen();
         // start: the missing colours file; close: the colours file cannot be created, and
-        // the labels are then not written either.
-        if (seen.size() != 2)
+        // the labels, saved on their own, cannot be either.
+        if (seen.size() != 3)
             return 10 + int(seen.size());
-        return seen[1].Text == QStringLiteral("Cannot create file Huevane.mxj.") ? 0 : 2;
+        if (seen[1].Text != QStringLiteral("Cannot create file Huevane.mxj."))
+            return 2;
+        return seen[2].Text == QStringLiteral("Cannot create file labels.pxj.") ? 0 : 3;
     });
     QFile::setPermissions(harness.Folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(result, 0);
+}
+
+// The folder takes no new file, but the user may write the two list files: they are
+// rewritten where they stand, with no error.
+void TestListerStartup::aReadOnlyFolderWithWritableListsKeepsTheirNewContents()
+{
+    TListerHarness harness;
+    harness.WriteBothLists("000000255 OLD LABEL\r\n000000001 \r\n", "ONE\ntwo");
+    const auto everyone = QFileDevice::Permissions(0x6666);
+    QVERIFY(QFile::setPermissions(harness.FilePath(QStringLiteral("Huevane.mxj")), everyone));
+    QVERIFY(QFile::setPermissions(harness.FilePath(QStringLiteral("labels.pxj")), everyone));
+    QVERIFY(QFile::setPermissions(harness.Folder(), QFileDevice::Permissions(0x5555)));
+    const int result = testsupport::RunUnprivileged([&] {
+        {
+            TLister lister;
+            lister.showme->DeleteItem(0);
+            lister.showme->AppendItem("127068212 ");
+        }
+        return int(harness.Boxes().Seen().size());
+    });
+    QFile::setPermissions(harness.Folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(result, 0);
+    QCOMPARE(harness.ReadFile(QStringLiteral("Huevane.mxj")), QByteArray("000000001 \r\n127068212 \r\n"));
+    QCOMPARE(harness.ReadFile(QStringLiteral("labels.pxj")), QByteArray("ONE\r\ntwo\r\n"));
+    QCOMPARE(QDir(harness.Folder()).entryList(QDir::Files).size(), 2);
 }
 
 void TestListerStartup::windowSettings()

@@ -5,6 +5,7 @@
 #include "platform/core/Error.h"
 #include "platform/pictures/metafile/MetafileBitmap.h"
 #include "platform/pictures/metafile/MetafileReader.h"
+#include "platform/pictures/metafile/MetafileStateRecords.h"
 
 #include <QtEndian>
 #include <array>
@@ -40,6 +41,7 @@ enum TRecordType : quint32 {
     EMR_SETBKMODE = 18,
     EMR_SETPOLYFILLMODE = 19,
     EMR_SETROP2 = 20,
+    EMR_SETSTRETCHBLTMODE = 21,
     EMR_SETTEXTALIGN = 22,
     EMR_SETTEXTCOLOR = 24,
     EMR_SETBKCOLOR = 25,
@@ -63,9 +65,12 @@ enum TRecordType : quint32 {
     EMR_ARC = 45,
     EMR_CHORD = 46,
     EMR_PIE = 47,
+    EMR_ANGLEARC = 41,
+    EMR_SELECTPALETTE = 48,
     EMR_CREATEPALETTE = 49,
     EMR_LINETO = 54,
     EMR_ARCTO = 55,
+    EMR_POLYDRAW = 56,
     EMR_SETARCDIRECTION = 57,
     EMR_BEGINPATH = 59,
     EMR_ENDPATH = 60,
@@ -75,9 +80,15 @@ enum TRecordType : quint32 {
     EMR_STROKEPATH = 64,
     EMR_SELECTCLIPPATH = 67,
     EMR_ABORTPATH = 68,
+    EMR_FILLRGN = 71,
+    EMR_FRAMERGN = 72,
+    EMR_INVERTRGN = 73,
+    EMR_PAINTRGN = 74,
     EMR_EXTSELECTCLIPRGN = 75,
     EMR_BITBLT = 76,
     EMR_STRETCHBLT = 77,
+    EMR_MASKBLT = 78,
+    EMR_PLGBLT = 79,
     EMR_SETDIBITSTODEVICE = 80,
     EMR_STRETCHDIBITS = 81,
     EMR_EXTCREATEFONTINDIRECTW = 82,
@@ -90,13 +101,32 @@ enum TRecordType : quint32 {
     EMR_POLYLINETO16 = 89,
     EMR_POLYPOLYLINE16 = 90,
     EMR_POLYPOLYGON16 = 91,
+    EMR_POLYDRAW16 = 92,
     EMR_CREATEMONOBRUSH = 93,
     EMR_CREATEDIBPATTERNBRUSHPT = 94,
     EMR_EXTCREATEPEN = 95,
+    EMR_ALPHABLEND = 114,
+};
+
+const TStateRecordName kStateRecords[] = {
+    {EMR_SAVEDC, TStateRecord::srSaveDC},
+    {EMR_RESTOREDC, TStateRecord::srRestoreDC},
+    {EMR_SETBKMODE, TStateRecord::srSetBkMode},
+    {EMR_SETBKCOLOR, TStateRecord::srSetBkColor},
+    {EMR_SETTEXTCOLOR, TStateRecord::srSetTextColor},
+    {EMR_SETTEXTALIGN, TStateRecord::srSetTextAlign},
+    {EMR_SETPOLYFILLMODE, TStateRecord::srSetPolyFillMode},
+    {EMR_SETROP2, TStateRecord::srSetRop2},
+    {EMR_SETSTRETCHBLTMODE, TStateRecord::srSetStretchBltMode},
+    {EMR_SETWINDOWORGEX, TStateRecord::srSetWindowOrg},
+    {EMR_SETVIEWPORTORGEX, TStateRecord::srSetViewportOrg},
+    {EMR_SETWINDOWEXTEX, TStateRecord::srSetWindowExt},
+    {EMR_SETVIEWPORTEXTEX, TStateRecord::srSetViewportExt},
+    {EMR_SCALEWINDOWEXTEX, TStateRecord::srScaleWindowExt},
+    {EMR_SCALEVIEWPORTEXTEX, TStateRecord::srScaleViewportExt},
 };
 
 constexpr int kClockwise = 2;
-constexpr quint32 ETO_GLYPH_INDEX = 0x0010;
 constexpr quint32 ETO_NO_RECT = 0x0100;
 constexpr quint32 ETO_PDY = 0x2000;
 constexpr quint32 BS_NULL = 1;
@@ -105,6 +135,8 @@ constexpr quint32 PS_NULL = 5;
 constexpr quint32 PS_TYPE_MASK = 0x000F0000;
 constexpr quint32 PS_GEOMETRIC = 0x00010000;
 constexpr quint32 kRegionHeaderSize = 32;
+constexpr quint32 DIB_PAL_COLORS = 1;
+constexpr quint8 AC_SRC_ALPHA = 1;
 
 enum TWorldTransformMode { mwtIdentity = 1, mwtLeftMultiply, mwtRightMultiply, mwtSet };
 
@@ -171,10 +203,41 @@ TBitmapPlace BitmapPlace(TMetafileReader &r)
     return place;
 }
 
-TMetafileBitmap RecordBitmap(const TMetafileReader &r, const TBitmapPlace &place)
+TMetafileBitmap RecordBitmap(const TMetafileReader &r, const TBitmapPlace &place,
+                             TMetafileBitmap::TPalette palette = nullptr, bool keepAlpha = false)
 {
     return TMetafileBitmap::FromRecord(r.Slice(0, quint64(r.Size())), place.InfoOffset, place.InfoSize,
-                                       place.BitsOffset, place.BitsSize);
+                                       place.BitsOffset, place.BitsSize, palette, keepAlpha);
+}
+
+// count characters at offset: 16-bit units, or bytes of the ANSI code page.
+QString RecordString(const TMetafileReader &r, quint32 offset, quint32 count, bool wide)
+{
+    TMetafileReader chars(r.Slice(offset, quint64(count) * (wide ? 2 : 1)));
+    if (!wide) {
+        const QByteArrayView bytes = chars.Bytes(count);
+        return AnsiToString(QByteArray(bytes.data(), bytes.size()));
+    }
+    QString text;
+    for (quint32 i = 0; i < count; ++i)
+        text.append(QChar(char16_t(chars.U16())));
+    return text;
+}
+
+// Region data of `size` bytes: a header, then rectangles.
+QList<QRectF> RegionRects(TMetafileReader &r, quint32 size)
+{
+    QList<QRectF> rects;
+    if (size < kRegionHeaderSize)
+        return rects;
+    TMetafileReader region(r.Bytes(size));
+    region.Skip(8);  // header size and type
+    const quint32 count = region.U32();
+    region.Skip(20);  // region size and bounds
+    region.Require(count, 16);
+    for (quint32 i = 0; i < count; ++i)
+        rects.append(region.Box(TFieldSize::fs32));
+    return rects;
 }
 
 // The stock objects, selected by index with the high bit set.
@@ -282,63 +345,22 @@ void TEmfPlayer::Play()
 
 void TEmfPlayer::PlayRecord(quint32 type, TMetafileReader &r)
 {
+    if (const std::optional<TStateRecord> state = FindStateRecord(kStateRecords, type)) {
+        ApplyStateRecord(painter_, *state, r, {TFieldSize::fs32, false});
+        return;
+    }
     TMetafileDC &dc = painter_.DC();
     switch (type) {
     case EMR_SETMAPMODE:
         if (const quint32 mode = r.U32(); mode >= mmText && mode <= mmAnisotropic)
             dc.MapMode = int(mode);
         break;
-    case EMR_SETWINDOWORGEX:
-        dc.WindowOrg = Point(r);
-        break;
-    case EMR_SETVIEWPORTORGEX:
-        dc.ViewportOrg = Point(r);
-        break;
-    case EMR_SETWINDOWEXTEX:
-        SetExtent(dc.WindowExt, Point(r));
-        break;
-    case EMR_SETVIEWPORTEXTEX:
-        SetExtent(dc.ViewportExt, Point(r));
-        break;
-    case EMR_SCALEWINDOWEXTEX:
-    case EMR_SCALEVIEWPORTEXTEX: {
-        const double xNum = r.S32();
-        const double xDenom = r.S32();
-        const double yNum = r.S32();
-        const double yDenom = r.S32();
-        ScaleExtent(type == EMR_SCALEWINDOWEXTEX ? dc.WindowExt : dc.ViewportExt, xNum, xDenom, yNum, yDenom);
-        break;
-    }
     case EMR_SETWORLDTRANSFORM:
         if (const QTransform t = Xform(r); IsFinite(t))
             dc.World = t;
         break;
     case EMR_MODIFYWORLDTRANSFORM:
         ModifyWorldTransform(r);
-        break;
-    case EMR_SAVEDC:
-        painter_.SaveDC();
-        break;
-    case EMR_RESTOREDC:
-        painter_.RestoreDC(r.S32());
-        break;
-    case EMR_SETBKMODE:
-        dc.SetBkMode(r.U32());
-        break;
-    case EMR_SETBKCOLOR:
-        dc.BkColor = r.ColorRef();
-        break;
-    case EMR_SETTEXTCOLOR:
-        dc.TextColor = r.ColorRef();
-        break;
-    case EMR_SETTEXTALIGN:
-        dc.TextAlign = r.U32();
-        break;
-    case EMR_SETPOLYFILLMODE:
-        dc.SetPolyFillMode(r.U32());
-        break;
-    case EMR_SETROP2:
-        dc.Rop2 = int(r.U32() & 0xFF);
         break;
     case EMR_SETARCDIRECTION:
         dc.Clockwise = r.U32() == kClockwise;
@@ -359,8 +381,13 @@ void TEmfPlayer::PlayRecord(quint32 type, TMetafileReader &r)
     case EMR_EXTCREATEFONTINDIRECTW:
         CreateFont(r);
         break;
-    case EMR_CREATEPALETTE:
-        objects_.Put(r.U32(), TMetafileOtherObject{});
+    case EMR_CREATEPALETTE: {
+        const quint32 index = r.U32();
+        objects_.Put(index, TMetafilePalette::Read(r));
+        break;
+    }
+    case EMR_SELECTPALETTE:
+        SelectObject(r.U32());
         break;
     case EMR_SELECTOBJECT:
         SelectObject(r.U32());
@@ -420,6 +447,19 @@ void TEmfPlayer::PlayRecord(quint32 type, TMetafileReader &r)
     case EMR_ARCTO:
         Arc(r, TArcKind::akArcTo);
         break;
+    case EMR_POLYDRAW:
+    case EMR_POLYDRAW16:
+        PolyDraw(r, type == EMR_POLYDRAW16);
+        break;
+    case EMR_ANGLEARC:
+        AngleArc(r);
+        break;
+    case EMR_FILLRGN:
+    case EMR_FRAMERGN:
+    case EMR_INVERTRGN:
+    case EMR_PAINTRGN:
+        RegionRecord(type, r);
+        break;
     case EMR_SETPIXELV: {
         const QPointF at = Point(r);
         painter_.SetPixel(at, r.ColorRef());
@@ -468,6 +508,15 @@ void TEmfPlayer::PlayRecord(quint32 type, TMetafileReader &r)
     case EMR_BITBLT:
     case EMR_STRETCHBLT:
         BitBlt(r, type == EMR_STRETCHBLT);
+        break;
+    case EMR_MASKBLT:
+        MaskBlt(r);
+        break;
+    case EMR_PLGBLT:
+        PlgBlt(r);
+        break;
+    case EMR_ALPHABLEND:
+        AlphaBlend(r);
         break;
     case EMR_STRETCHDIBITS:
         StretchDiBits(r);
@@ -526,11 +575,11 @@ void TEmfPlayer::CreateBrush(TMetafileReader &r)
 void TEmfPlayer::CreatePatternBrush(TMetafileReader &r)
 {
     const quint32 index = r.U32();
-    r.Skip(4);  // colour usage
+    const quint32 usage = r.U32();
     const TBitmapPlace place = BitmapPlace(r);
     TMetafileBrush brush;
     brush.Style = BS_DIBPATTERN;
-    brush.Pattern = RecordBitmap(r, place).Image();
+    brush.Pattern = RecordBitmap(r, place, Palette(usage)).Image();
     objects_.Put(index, std::move(brush));
 }
 
@@ -632,17 +681,66 @@ void TEmfPlayer::SelectClipRegion(TMetafileReader &r)
 {
     const quint32 dataSize = r.U32();
     const int mode = int(r.U32());
-    QList<QRectF> rects;
-    if (dataSize >= kRegionHeaderSize) {
-        TMetafileReader region(r.Bytes(dataSize));
-        region.Skip(8);  // header size and type
-        const quint32 count = region.U32();
-        region.Skip(20);  // region size and bounds
-        region.Require(count, 16);
-        for (quint32 i = 0; i < count; ++i)
-            rects.append(Box(region));
+    painter_.SelectClip(RegionRects(r, dataSize), mode);
+}
+
+void TEmfPlayer::RegionRecord(quint32 type, TMetafileReader &r)
+{
+    r.Skip(16);  // bounds
+    const quint32 dataSize = r.U32();
+    if (type == EMR_INVERTRGN || type == EMR_PAINTRGN) {
+        const QList<QRectF> rects = RegionRects(r, dataSize);
+        if (type == EMR_INVERTRGN)
+            painter_.InvertRegion(rects);
+        else
+            painter_.PaintRegion(rects);
+        return;
     }
-    painter_.SelectClip(rects, mode);
+    const std::optional<TMetafileBrush> brush = Brush(r.U32());
+    QSizeF frame;
+    if (type == EMR_FRAMERGN)
+        frame = Size(r);
+    const QList<QRectF> rects = RegionRects(r, dataSize);
+    if (!brush)
+        return;
+    if (type == EMR_FRAMERGN)
+        painter_.FrameRegion(rects, *brush, frame);
+    else
+        painter_.FillRegion(rects, *brush);
+}
+
+std::optional<TMetafileBrush> TEmfPlayer::Brush(quint32 index) const
+{
+    TMetafileObject object;
+    if (index & kStockObjectBit)
+        object = StockObject(index & ~kStockObjectBit);
+    else if (const TMetafileObject *found = objects_.Find(index))
+        object = *found;
+    if (const auto *brush = std::get_if<TMetafileBrush>(&object))
+        return *brush;
+    return std::nullopt;
+}
+
+const QList<QColor> *TEmfPlayer::Palette(quint32 usage) const
+{
+    return usage == DIB_PAL_COLORS ? &painter_.DC().Palette.Colors : nullptr;
+}
+
+void TEmfPlayer::PolyDraw(TMetafileReader &r, bool shortPoints)
+{
+    r.Skip(16);  // bounds
+    const quint32 count = r.U32();
+    const QPolygonF points = r.Points(count, shortPoints ? TFieldSize::fs16 : TFieldSize::fs32);
+    const QByteArrayView types = r.Bytes(count);
+    painter_.PolyDraw(points, QByteArray(types.data(), types.size()));
+}
+
+void TEmfPlayer::AngleArc(TMetafileReader &r)
+{
+    const QPointF centre = Point(r);
+    const quint32 radius = r.U32();
+    const double start = r.F32();
+    painter_.AngleArc(centre, radius, start, r.F32());
 }
 
 void TEmfPlayer::ExtTextOut(TMetafileReader &r, bool wide)
@@ -657,17 +755,8 @@ void TEmfPlayer::ExtTextOut(TMetafileReader &r, bool wide)
         box = Box(r);
     const quint32 advancesOffset = r.U32();
 
-    QString text;
-    if (!(options & ETO_GLYPH_INDEX)) {
-        TMetafileReader chars(r.Slice(stringOffset, quint64(count) * (wide ? 2 : 1)));
-        if (wide) {
-            for (quint32 i = 0; i < count; ++i)
-                text.append(QChar(char16_t(chars.U16())));
-        } else {
-            const QByteArrayView bytes = chars.Bytes(count);
-            text = AnsiToString(QByteArray(bytes.data(), bytes.size()));
-        }
-    }
+    // Glyph indices are 16 bits wide whichever record holds them.
+    const QString text = RecordString(r, stringOffset, count, wide || (options & ETO_GLYPH_INDEX));
     QList<double> advances;
     const quint64 advanceSize = (options & ETO_PDY) ? 8 : 4;
     if (advancesOffset != 0 && count > 0 && quint64(advancesOffset) + count * advanceSize <= quint64(r.Size())) {
@@ -688,7 +777,8 @@ void TEmfPlayer::BitBlt(TMetafileReader &r, bool stretch)
     const QSizeF size = Size(r);
     const quint32 rop = r.U32();
     const QPointF source = Point(r);
-    r.Skip(24 + 4 + 4);  // source transform, background colour and colour usage
+    r.Skip(24 + 4);  // source transform and background colour
+    const quint32 usage = r.U32();
     const TBitmapPlace place = BitmapPlace(r);
     const QSizeF sourceSize = stretch ? Size(r) : size;
     const QRectF dest(at, size);
@@ -696,7 +786,60 @@ void TEmfPlayer::BitBlt(TMetafileReader &r, bool stretch)
         painter_.PatternBlt(dest, rop);
         return;
     }
-    painter_.Bitmap(dest, RecordBitmap(r, place), QRectF(source, sourceSize), rop);
+    painter_.Bitmap(dest, RecordBitmap(r, place, Palette(usage)), QRectF(source, sourceSize), rop);
+}
+
+void TEmfPlayer::MaskBlt(TMetafileReader &r)
+{
+    r.Skip(16);  // bounds
+    const QPointF at = Point(r);
+    const QSizeF size = Size(r);
+    const quint32 rop = r.U32();
+    const QPointF source = Point(r);
+    r.Skip(24 + 4);  // source transform and background colour
+    const quint32 usage = r.U32();
+    const TBitmapPlace place = BitmapPlace(r);
+    const QPointF maskAt = Point(r);
+    const quint32 maskUsage = r.U32();
+    const TBitmapPlace maskPlace = BitmapPlace(r);
+    const QPolygonF corners{at, at + QPointF(size.width(), 0), at + QPointF(0, size.height())};
+    painter_.MaskedBitmap(corners, RecordBitmap(r, place, Palette(usage)), QRectF(source, size),
+                          RecordBitmap(r, maskPlace, Palette(maskUsage)), maskAt, rop);
+}
+
+void TEmfPlayer::PlgBlt(TMetafileReader &r)
+{
+    r.Skip(16);  // bounds
+    const QPolygonF corners = r.Points(3, TFieldSize::fs32);
+    const QPointF source = Point(r);
+    const QSizeF sourceSize = Size(r);
+    r.Skip(24 + 4);  // source transform and background colour
+    const quint32 usage = r.U32();
+    const TBitmapPlace place = BitmapPlace(r);
+    const QPointF maskAt = Point(r);
+    const quint32 maskUsage = r.U32();
+    const TBitmapPlace maskPlace = BitmapPlace(r);
+    // Where the mask is clear the destination stays.
+    constexpr quint32 kKeepDestination = 0xAA000000;
+    painter_.MaskedBitmap(corners, RecordBitmap(r, place, Palette(usage)), QRectF(source, sourceSize),
+                          RecordBitmap(r, maskPlace, Palette(maskUsage)), maskAt, kKeepDestination | kSourceCopy);
+}
+
+void TEmfPlayer::AlphaBlend(TMetafileReader &r)
+{
+    r.Skip(16);  // bounds
+    const QPointF at = Point(r);
+    const QSizeF size = Size(r);
+    r.Skip(2);  // blend operation and flags
+    const int constantAlpha = r.U8();
+    const bool sourceAlpha = r.U8() & AC_SRC_ALPHA;
+    const QPointF source = Point(r);
+    r.Skip(24 + 4);  // source transform and background colour
+    const quint32 usage = r.U32();
+    const TBitmapPlace place = BitmapPlace(r);
+    const QSizeF sourceSize = Size(r);
+    painter_.AlphaBlend(QRectF(at, size), RecordBitmap(r, place, Palette(usage), sourceAlpha),
+                        QRectF(source, sourceSize), constantAlpha, sourceAlpha);
 }
 
 void TEmfPlayer::StretchDiBits(TMetafileReader &r)
@@ -706,10 +849,10 @@ void TEmfPlayer::StretchDiBits(TMetafileReader &r)
     const QPointF source = Point(r);
     const QSizeF sourceSize = Size(r);
     const TBitmapPlace place = BitmapPlace(r);
-    r.Skip(4);  // colour usage
+    const quint32 usage = r.U32();
     const quint32 rop = r.U32();
     const QSizeF size = Size(r);
-    painter_.Bitmap(QRectF(at, size), RecordBitmap(r, place), QRectF(source, sourceSize), rop);
+    painter_.Bitmap(QRectF(at, size), RecordBitmap(r, place, Palette(usage)), QRectF(source, sourceSize), rop);
 }
 
 void TEmfPlayer::SetDiBitsToDevice(TMetafileReader &r)
@@ -719,7 +862,8 @@ void TEmfPlayer::SetDiBitsToDevice(TMetafileReader &r)
     const QPointF source = Point(r);
     const QSizeF size = Size(r);
     const TBitmapPlace place = BitmapPlace(r);
-    painter_.Bitmap(QRectF(at, size), RecordBitmap(r, place), QRectF(source, size), kSourceCopy);
+    const quint32 usage = r.U32();
+    painter_.Bitmap(QRectF(at, size), RecordBitmap(r, place, Palette(usage)), QRectF(source, size), kSourceCopy);
 }
 
 } // namespace platform

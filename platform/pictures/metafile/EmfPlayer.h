@@ -5,6 +5,7 @@
 #include "platform/pictures/metafile/MetafilePainter.h"
 
 #include <QByteArray>
+#include <optional>
 
 namespace platform {
 
@@ -34,9 +35,19 @@ private:
     void Poly(quint32 type, TMetafileReader &r, bool shortPoints);
     void PolyPoly(quint32 type, TMetafileReader &r, bool shortPoints);
     void Arc(TMetafileReader &r, TArcKind kind);
+    void PolyDraw(TMetafileReader &r, bool shortPoints);
+    void AngleArc(TMetafileReader &r);
     void SelectClipRegion(TMetafileReader &r);
+    // Filling, framing, inverting or painting a region.
+    void RegionRecord(quint32 type, TMetafileReader &r);
+    std::optional<TMetafileBrush> Brush(quint32 index) const;
+    // The current palette when a record's colour usage says its bitmap holds indices.
+    const QList<QColor> *Palette(quint32 usage) const;
     void ExtTextOut(TMetafileReader &r, bool wide);
     void BitBlt(TMetafileReader &r, bool stretch);
+    void MaskBlt(TMetafileReader &r);
+    void PlgBlt(TMetafileReader &r);
+    void AlphaBlend(TMetafileReader &r);
     void StretchDiBits(TMetafileReader &r);
     void SetDiBitsToDevice(TMetafileReader &r);
 

@@ -44,6 +44,8 @@ void TMetafileDC::Select(const TMetafileObject &object)
         Brush = *brush;
     else if (const auto *font = std::get_if<TMetafileFont>(&object))
         Font = *font;
+    else if (const auto *palette = std::get_if<TMetafilePalette>(&object))
+        Palette = *palette;
 }
 
 void TMetafileDC::SetBkMode(quint32 mode)
@@ -54,6 +56,12 @@ void TMetafileDC::SetBkMode(quint32 mode)
 void TMetafileDC::SetPolyFillMode(quint32 mode)
 {
     WindingFill = mode == kWinding;
+}
+
+void TMetafileDC::SetStretchBltMode(quint32 mode)
+{
+    if (mode >= smBlackOnWhite && mode <= smHalftone)
+        StretchMode = TStretchMode(mode);
 }
 
 void SetExtent(QSizeF &extent, QPointF value)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/pictures/metafile/MetafileObjects.h"
+#include "platform/pictures/metafile/MetafileStretch.h"
 
 #include <QColor>
 #include <QPointF>
@@ -37,6 +38,7 @@ struct TMetafileDC {
     TMetafilePen Pen;
     TMetafileBrush Brush;
     TMetafileFont Font;
+    TMetafilePalette Palette;
     QColor TextColor = Qt::black;
     QColor BkColor = Qt::white;
     bool OpaqueBackground = true;
@@ -44,16 +46,20 @@ struct TMetafileDC {
     bool WindingFill = false;
     int Rop2 = 13;  // copy pen
     bool Clockwise = false;
+    // Files that never say keep the nearest pixel, as pictures of this program always have.
+    TStretchMode StretchMode = smColorOnColor;
     QPointF Position;  // logical
 
     // In the pixels of the drawing target; none means unclipped.
     std::optional<QRegion> Clip;
 
-    // Pens, brushes and fonts become current; other objects select nothing.
+    // Pens, brushes, fonts and palettes become current; other objects select nothing.
     void Select(const TMetafileObject &object);
     // The background and fill modes as both formats number them.
     void SetBkMode(quint32 mode);
     void SetPolyFillMode(quint32 mode);
+    // Modes outside the four are ignored.
+    void SetStretchBltMode(quint32 mode);
 
     // Logical to device units without the world transform. The metric and English modes
     // need the size of a device unit, given as device units per millimetre.

@@ -39,6 +39,17 @@ TMetafileFont TMetafileFont::Read(TMetafileReader &r, TFieldSize size)
     return font;
 }
 
+TMetafilePalette TMetafilePalette::Read(TMetafileReader &r)
+{
+    TMetafilePalette palette;
+    r.Skip(2);  // version
+    const quint16 count = r.U16();
+    r.Require(count, 4);
+    for (quint16 i = 0; i < count; ++i)
+        palette.Colors.append(r.ColorRef());
+    return palette;
+}
+
 TMetafileObjects::TMetafileObjects(int capacity) : capacity_(capacity) {}
 
 int TMetafileObjects::Add(TMetafileObject object)

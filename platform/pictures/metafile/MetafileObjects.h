@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
+#include <QRectF>
 #include <QString>
 #include <QVector>
 #include <optional>
@@ -52,10 +54,25 @@ struct TMetafileFont {
     static TMetafileFont Read(TMetafileReader &r, TFieldSize size);
 };
 
-// Objects that take a slot of the table but are not drawn with (palettes, regions).
+// A region as rectangles in logical units.
+struct TMetafileRegion {
+    QList<QRectF> Rects;
+};
+
+// The colours that palette-indexed bitmaps look up.
+struct TMetafilePalette {
+    QList<QColor> Colors;
+
+    // A logical palette record: a version, the count of entries, then red, green, blue
+    // and a flags byte for each.
+    static TMetafilePalette Read(TMetafileReader &r);
+};
+
+// Objects that take a slot of the table but are not drawn with.
 struct TMetafileOtherObject {};
 
-using TMetafileObject = std::variant<TMetafileOtherObject, TMetafilePen, TMetafileBrush, TMetafileFont>;
+using TMetafileObject = std::variant<TMetafileOtherObject, TMetafilePen, TMetafileBrush, TMetafileFont,
+                                     TMetafileRegion, TMetafilePalette>;
 
 // The object table of one playback, bounded by the header's object count. The 16-bit
 // format fills the lowest free slot; the enhanced one names its slot.

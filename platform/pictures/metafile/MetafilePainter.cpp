@@ -1,8 +1,8 @@
 #include "platform/pictures/metafile/MetafilePainter.h"
 
 #include "platform/graphics/GraphicsObjects.h"
+#include "platform/pictures/metafile/MetafileText.h"
 
-#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
@@ -17,7 +17,7 @@ namespace {
 constexpr int kMaxSaveDepth = 1024;
 // Far outside any target, the extent of "no clip" when a clip is first combined.
 constexpr int kUnclippedExtent = 1 << 22;
-// Text taller than this many device sizes is not drawn: it cannot show and costs much.
+// Text taller or wider than this many device sizes is not drawn.
 constexpr double kMaxTextToTarget = 8;
 constexpr double kDefaultFontPixels = 12;
 
@@ -37,12 +37,6 @@ constexpr quint32 BS_NULL = 1;
 constexpr quint32 BS_HATCHED = 2;
 
 constexpr quint32 TA_UPDATECP = 1;
-constexpr quint32 TA_HORIZONTAL_MASK = 6;
-constexpr quint32 TA_RIGHT = 2;
-constexpr quint32 TA_CENTER = 6;
-constexpr quint32 TA_VERTICAL_MASK = 24;
-constexpr quint32 TA_BOTTOM = 8;
-constexpr quint32 TA_BASELINE = 24;
 
 constexpr int R2_NOP = 11;
 
@@ -134,6 +128,17 @@ QRegion UniteAll(std::vector<QRegion> parts)
     }
     return parts.front();
 }
+
+// The kinds of the points of a point-by-point figure; a closing bit may join the last two.
+constexpr quint8 PT_CLOSEFIGURE = 0x01;
+constexpr quint8 PT_LINETO = 0x02;
+constexpr quint8 PT_BEZIERTO = 0x04;
+constexpr quint8 PT_MOVETO = 0x06;
+
+// The operation of a masked transfer that leaves the destination as it is.
+constexpr quint8 kKeepDestination = 0xAA;
+// A mask that breaks into more runs than this is not followed.
+constexpr std::size_t kMaxMaskRuns = 1 << 16;
 
 double Degrees(double radians)
 {
@@ -328,10 +333,66 @@ void TMetafilePainter::Arc(TArcKind kind, const QRectF &box, QPointF start, QPoi
         Figure(arc, kind != TArcKind::akArc);
         return;
     }
+    Continue(FromPosition(ToTarget().map(arc)), arc.currentPosition());
+}
+
+QPainterPath TMetafilePainter::FromPosition(const QPainterPath &target) const
+{
+    // A path of a lone point would take the other path in whole, without the joining line.
+    QPainterPath path(ToTarget().map(dc_.Position));
+    path.lineTo(target.elementAt(0));
+    path.connectPath(target);
+    return path;
+}
+
+void TMetafilePainter::PolyDraw(const QPolygonF &points, const QByteArray &types)
+{
+    if (types.size() < points.size())
+        return;
     const QTransform t = ToTarget();
     QPainterPath path(t.map(dc_.Position));
-    path.connectPath(t.map(arc));
-    Continue(path, arc.currentPosition());
+    QPointF position = dc_.Position;
+    QPointF figureStart = position;
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        switch (quint8(types[i]) & ~PT_CLOSEFIGURE) {
+        case PT_MOVETO:
+            path.moveTo(t.map(points[i]));
+            figureStart = points[i];
+            break;
+        case PT_LINETO:
+            path.lineTo(t.map(points[i]));
+            break;
+        case PT_BEZIERTO:
+            if (i + 2 >= points.size())
+                return;
+            path.cubicTo(t.map(points[i]), t.map(points[i + 1]), t.map(points[i + 2]));
+            i += 2;
+            break;
+        default:
+            // A point of no known kind makes the whole record fail, as a call would.
+            return;
+        }
+        position = points[i];
+        if (quint8(types[i]) & PT_CLOSEFIGURE) {
+            path.closeSubpath();
+            position = figureStart;
+        }
+    }
+    Continue(path, position);
+}
+
+void TMetafilePainter::AngleArc(QPointF centre, double radius, double startDegrees, double sweepDegrees)
+{
+    if (!std::isfinite(startDegrees) || !std::isfinite(sweepDegrees))
+        return;
+    // Beyond a whole turn the arc only goes over itself again.
+    const double sweep = std::clamp(sweepDegrees, -360.0, 360.0);
+    const QRectF box(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    QPainterPath arc;
+    arc.arcMoveTo(box, startDegrees);
+    arc.arcTo(box, startDegrees, sweep);
+    // A line joins the current position to the arc's start.
+    Continue(FromPosition(ToTarget().map(arc)), arc.currentPosition());
 }
 
 void TMetafilePainter::SetPixel(QPointF point, const QColor &colour)
@@ -433,38 +494,52 @@ void TMetafilePainter::ApplyRop2()
 
 // ---- text
 
-QFont TMetafilePainter::MakeFont(const QTransform &toTarget) const
+double TMetafilePainter::DefaultFontHeight() const
 {
-    const TMetafileFont &logical = dc_.Font;
-    TFont face;
-    face.SetName(logical.Face.isEmpty() ? QStringLiteral("Arial") : logical.Face);
-    TFontStyles styles;
-    if (logical.Weight >= 600)
-        styles |= fsBold;
-    if (logical.Italic)
-        styles |= fsItalic;
-    if (logical.Underline)
-        styles |= fsUnderline;
-    if (logical.StrikeOut)
-        styles |= fsStrikeOut;
-    face.SetStyle(styles);
-    QFont font = face.ToQFont();
-    if (logical.Weight > 0)
-        font.setWeight(QFont::Weight(std::clamp(logical.Weight, 100, 900)));
+    const QTransform toDevice = dc_.Transform(devicePerMillimetre_);
+    const double deviceUnitsDown = std::hypot(toDevice.m21(), toDevice.m22());
+    return deviceUnitsDown > 0 ? kDefaultFontPixels / deviceUnitsDown : 0;
+}
 
-    const double scaleY = std::hypot(toTarget.m21(), toTarget.m22());
-    double pixels = logical.Height == 0 ? kDefaultFontPixels * std::abs(deviceToTarget_.m22())
-                                        : std::abs(logical.Height) * scaleY;
-    const double dpi = painter_.device()->logicalDpiY();
-    font.setPointSizeF(std::max(pixels, 1.0) * 72 / dpi);
-    if (logical.Height > 0) {
-        // A positive height is the cell height: ascent plus descent.
-        const double cell = QFontMetricsF(font, painter_.device()).height();
-        if (cell > 0)
-            pixels = pixels * pixels / cell;
-        font.setPointSizeF(std::max(pixels, 1.0) * 72 / dpi);
-    }
-    return font;
+void TMetafilePainter::FillLogicalBox(const QRectF &box, const QColor &colour)
+{
+    if (box.isEmpty())
+        return;
+    QPainterPath area;
+    area.addRect(box.normalized());
+    painter_.fillPath(ToTarget().map(area), colour);
+}
+
+void TMetafilePainter::ClipToLogicalBox(const QRectF &box)
+{
+    if (box.isEmpty())
+        return;
+    QPainterPath area;
+    area.addRect(box.normalized());
+    painter_.setClipPath(ToTarget().map(area), painter_.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+}
+
+bool TMetafilePainter::Drawable(const TMetafileTextLine &line, const QTransform &toTarget) const
+{
+    if (!toTarget.isInvertible() || !std::isfinite(toTarget.determinant()))
+        return false;
+    // Letters far larger than the device cannot show and cost much.
+    const double height = line.Cell().height();
+    const QPaintDevice *device = painter_.device();
+    const double limit = kMaxTextToTarget * std::max(device->width(), device->height());
+    return toTarget.map(QLineF(0, 0, 0, height)).length() <= limit
+           && toTarget.map(QLineF(0, 0, height, 0)).length() <= limit;
+}
+
+void TMetafilePainter::DrawLine(const TMetafileTextLine &line, const QTransform &toTarget)
+{
+    painter_.setWorldTransform(toTarget * base_);
+    if (dc_.OpaqueBackground)
+        painter_.fillRect(line.Cell(), dc_.BkColor);
+    // The letters go in as outlines: a file's text may name any characters at any size, and
+    // the toolkit's glyph cache would grow without bound for some of them.
+    painter_.fillPath(line.Letters(), dc_.TextColor);
+    painter_.setWorldTransform(base_);
 }
 
 void TMetafilePainter::Text(QPointF reference, const QString &text, const QList<double> &advances, quint32 options,
@@ -472,101 +547,190 @@ void TMetafilePainter::Text(QPointF reference, const QString &text, const QList<
 {
     if (collecting_ || dc_.Rop2 == R2_NOP)
         return;
-    const QTransform t = ToTarget();
     ApplyClip();
-    if ((options & ETO_OPAQUE) && !box.isEmpty()) {
-        QPainterPath area;
-        area.addRect(box.normalized());
-        painter_.fillPath(t.map(area), dc_.BkColor);
-    }
+    if (options & ETO_OPAQUE)
+        FillLogicalBox(box, dc_.BkColor);
     if (text.isEmpty())
         return;
-    const QFont font = MakeFont(t);
-    const QFontMetricsF metrics(font, painter_.device());
-    const QPaintDevice *device = painter_.device();
-    if (metrics.height() > kMaxTextToTarget * std::max(device->width(), device->height()))
-        return;
-    if ((options & ETO_CLIPPED) && !box.isEmpty()) {
-        QPainterPath area;
-        area.addRect(box.normalized());
-        painter_.setClipPath(t.map(area), painter_.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    }
-
-    // Character positions along the baseline, in target pixels.
-    const double scaleX = std::hypot(t.m11(), t.m12());
-    QList<double> offsets;
-    double width = 0;
-    if (advances.size() >= text.size()) {
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            offsets.append(width);
-            width += advances[i] * scaleX;
-        }
-    } else {
-        width = metrics.horizontalAdvance(text);
-    }
-    const quint32 horizontal = dc_.TextAlign & TA_HORIZONTAL_MASK;
-    const quint32 vertical = dc_.TextAlign & TA_VERTICAL_MASK;
-    const double x = horizontal == TA_RIGHT ? -width : horizontal == TA_CENTER ? -width / 2 : 0;
-    const double y = vertical == TA_BASELINE ? 0 : vertical == TA_BOTTOM ? -metrics.descent() : metrics.ascent();
-
+    const TMetafileTextLine line(dc_.Font, DefaultFontHeight(), text, advances, options & ETO_GLYPH_INDEX);
     const bool fromPosition = dc_.TextAlign & TA_UPDATECP;
-    const QPointF origin = t.map(fromPosition ? dc_.Position : reference);
-    const QTransform &world = dc_.World;
-    const double angle = Degrees(std::atan2(world.m12(), world.m11())) - dc_.Font.Escapement / 10.0;
-    QTransform frame;
-    frame.translate(origin.x(), origin.y());
-    frame.rotate(angle);
-    painter_.setWorldTransform(frame * base_);
-    if (dc_.OpaqueBackground)
-        painter_.fillRect(QRectF(x, y - metrics.ascent(), width, metrics.height()), dc_.BkColor);
-    // The letters go in as outlines: a file's text may name any characters at any size, and
-    // the toolkit's glyph cache would grow without bound for some of them.
-    QPainterPath letters;
-    if (offsets.isEmpty()) {
-        letters.addText(QPointF(x, y), font, text);
-    } else {
-        for (qsizetype i = 0; i < text.size(); ++i)
-            letters.addText(QPointF(x + offsets[i], y), font, QString(text[i]));
-    }
-    painter_.fillPath(letters, dc_.TextColor);
-    painter_.setWorldTransform(base_);
-    if (fromPosition && scaleX > 0)
-        dc_.Position.rx() += width / scaleX;
+    const QTransform logicalToTarget = ToTarget();
+    const QTransform toLogical =
+        line.ToLogical(fromPosition ? dc_.Position : reference, logicalToTarget.determinant() < 0);
+    const QPointF shift = line.AlignmentOffset(dc_.TextAlign);
+    const QTransform toTarget = QTransform::fromTranslate(shift.x(), shift.y()) * toLogical * logicalToTarget;
+    if (fromPosition)
+        dc_.Position = toLogical.map(line.End(dc_.TextAlign));
+    if (!Drawable(line, toTarget))
+        return;
+    if (options & ETO_CLIPPED)
+        ClipToLogicalBox(box);
+    DrawLine(line, toTarget);
 }
 
 // ---- bitmaps
 
+QTransform TMetafilePainter::SourceToLogical(const QRectF &source, const QRectF &dest)
+{
+    const double scaleX = dest.width() / source.width();
+    const double scaleY = dest.height() / source.height();
+    return QTransform(scaleX, 0, 0, scaleY, dest.left() - source.left() * scaleX, dest.top() - source.top() * scaleY);
+}
+
 void TMetafilePainter::Bitmap(const QRectF &dest, const TMetafileBitmap &bitmap, const QRectF &rows, quint32 rop)
 {
-    const quint8 code = RopCode(rop);
-    if (!UsesSource(code)) {
+    const QRectF source = bitmap.Source(rows);
+    if (!UsesSource(RopCode(rop))) {
         PatternBlt(dest, rop);
         return;
     }
-    const QImage &image = bitmap.Image();
+    if (Transferable(bitmap, source))
+        Transfer(SourceToLogical(source, dest), bitmap.Image(), source, RopCode(rop));
+}
+
+void TMetafilePainter::MaskedBitmap(const QPolygonF &corners, const TMetafileBitmap &bitmap, const QRectF &rows,
+                                    const TMetafileBitmap &mask, QPointF maskOrigin, quint32 rop4)
+{
     const QRectF source = bitmap.Source(rows);
-    if (collecting_ || image.isNull() || source.width() == 0 || source.height() == 0)
+    if (corners.size() != 3 || !Transferable(bitmap, source))
         return;
+    // The corners take the source's top left, top right and bottom left.
+    const QPointF across = (corners[1] - corners[0]) / source.width();
+    const QPointF down = (corners[2] - corners[0]) / source.height();
+    const QTransform sourceToLogical =
+        QTransform::fromTranslate(-source.left(), -source.top())
+        * QTransform(across.x(), across.y(), down.x(), down.y(), corners[0].x(), corners[0].y());
+    const quint8 foreground = RopCode(rop4);
+    if (mask.Image().isNull()) {
+        Transfer(sourceToLogical, bitmap.Image(), source, foreground);
+        return;
+    }
+    // Where the mask's bits are set the foreground operation applies, elsewhere the
+    // background one (the rop's high byte).
+    const quint8 background = quint8(rop4 >> 24);
+    const QRegion set = MaskRegion(sourceToLogical, source, mask, mask.Source(QRectF(maskOrigin, rows.size())));
+    const std::optional<QRegion> clip = dc_.Clip;
+    const QRegion all = clip ? *clip : UnclippedRegion();
+    const std::pair<quint8, QRegion> parts[] = {{foreground, all.intersected(set)}, {background, all.subtracted(set)}};
+    for (const auto &[code, part] : parts) {
+        if (code == kKeepDestination)
+            continue;
+        dc_.Clip = part;
+        Transfer(sourceToLogical, bitmap.Image(), source, code);
+    }
+    dc_.Clip = clip;
+}
+
+void TMetafilePainter::AlphaBlend(const QRectF &dest, const TMetafileBitmap &bitmap, const QRectF &rows,
+                                  int constantAlpha, bool sourceAlpha)
+{
+    const QRectF source = bitmap.Source(rows);
+    if (!Transferable(bitmap, source))
+        return;
+    // Per-pixel alpha comes premultiplied; without it the bitmap is opaque.
+    QImage image = bitmap.Image().convertToFormat(sourceAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (sourceAlpha)
+        image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    painter_.setOpacity(std::clamp(constantAlpha, 0, 255) / 255.0);
+    Transfer(SourceToLogical(source, dest), image, source, RopCode(kSourceCopy));
+    painter_.setOpacity(1);
+}
+
+bool TMetafilePainter::Transferable(const TMetafileBitmap &bitmap, const QRectF &source) const
+{
+    return !collecting_ && !bitmap.Image().isNull() && source.width() != 0 && source.height() != 0;
+}
+
+void TMetafilePainter::Transfer(QTransform sourceToLogical, QImage image, QRectF source, quint8 code)
+{
+    if (!UsesSource(code)) {
+        QPainterPath area;
+        area.addRect(source);
+        FillByRop(sourceToLogical.map(area), code);
+        return;
+    }
+    ShrinkByStretchMode(image, source, sourceToLogical);
     const auto found = std::find_if(kSourceRops.begin(), kSourceRops.end(),
                                     [code](const TSourceRop &r) { return r.Code == code; });
     ApplyClip();
     painter_.setCompositionMode(found == kSourceRops.end() ? QPainter::CompositionMode_SourceOver : found->Mode);
-    // Source pixels onto the logical destination, then on to the target.
-    const double scaleX = dest.width() / source.width();
-    const double scaleY = dest.height() / source.height();
-    const QTransform sourceToLogical(scaleX, 0, 0, scaleY, dest.left() - source.left() * scaleX,
-                                     dest.top() - source.top() * scaleY);
     painter_.setWorldTransform(sourceToLogical * ToTarget() * base_);
     painter_.drawImage(source, image, source);
     painter_.setWorldTransform(base_);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
+QRegion TMetafilePainter::MaskRegion(const QTransform &sourceToLogical, const QRectF &source,
+                                     const TMetafileBitmap &mask, const QRectF &maskArea) const
+{
+    // Runs of light mask pixels, row by row, placed over the source pixels they stand for.
+    const QImage &bits = mask.Image();
+    const QRect area = maskArea.toRect() & bits.rect();
+    const QPointF shift = source.topLeft() - maskArea.topLeft();
+    std::vector<QRectF> runs;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        int start = -1;
+        for (int x = area.left(); x <= area.right() + 1; ++x) {
+            const bool set = x <= area.right() && qGray(bits.pixel(x, y)) >= 128;
+            if (set && start < 0)
+                start = x;
+            else if (!set && start >= 0) {
+                runs.emplace_back(QRectF(start, y, x - start, 1).translated(shift));
+                start = -1;
+            }
+        }
+        // A mask of finer grain than this is noise, or an attack on the region's memory:
+        // it is taken as set everywhere.
+        if (runs.size() > kMaxMaskRuns)
+            return UnclippedRegion();
+    }
+    const QTransform toTarget = sourceToLogical * ToTarget();
+    if (!toTarget.isRotating()) {
+        std::vector<QRegion> parts;
+        parts.reserve(runs.size());
+        for (const QRectF &run : runs)
+            parts.emplace_back(PixelRect(toTarget.mapRect(run)));
+        return UniteAll(std::move(parts));
+    }
+    QPainterPath path;
+    for (const QRectF &run : runs)
+        path.addRect(run);
+    return RegionOf(toTarget.map(path));
+}
+
+void TMetafilePainter::ShrinkByStretchMode(QImage &image, QRectF &source, QTransform &sourceToLogical) const
+{
+    // Drawing by nearest pixel is what the nearest-pixel mode asks for, and what any mode
+    // does where the bitmap grows; a turned bitmap is left to the toolkit.
+    const QTransform toTarget = sourceToLogical * ToTarget();
+    if (dc_.StretchMode == smColorOnColor || toTarget.isRotating())
+        return;
+    const QRect pixels = source.toRect();
+    if (QRectF(pixels) != source || !image.rect().contains(pixels))
+        return;
+    const QRectF onTarget = toTarget.mapRect(source);
+    const QSize size(std::min<int>(pixels.width(), std::max(1, int(std::lround(onTarget.width())))),
+                     std::min<int>(pixels.height(), std::max(1, int(std::lround(onTarget.height())))));
+    if (size == pixels.size())
+        return;
+    image = ShrinkBitmap(image.copy(pixels), size, dc_.StretchMode);
+    // The shrunk image stands for the whole source.
+    sourceToLogical = QTransform::fromScale(source.width() / size.width(), source.height() / size.height())
+                      * QTransform::fromTranslate(source.left(), source.top()) * sourceToLogical;
+    source = QRectF(QPointF(0, 0), QSizeF(size));
+}
+
 void TMetafilePainter::PatternBlt(const QRectF &dest, quint32 rop)
+{
+    QPainterPath area;
+    area.addRect(dest.normalized());
+    FillByRop(area, RopCode(rop));
+}
+
+void TMetafilePainter::FillByRop(const QPainterPath &logicalArea, quint8 code)
 {
     if (collecting_)
         return;
-    const quint8 code = RopCode(rop);
     QBrush brush = MakeBrush();
     QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
     if (code == kRopBlack)
@@ -579,12 +743,76 @@ void TMetafilePainter::PatternBlt(const QRectF &dest, quint32 rop)
         mode = QPainter::RasterOp_SourceXorDestination;
     else if (code != kRopPatCopy || dc_.Brush.Style == BS_NULL)
         return;
-    QPainterPath area;
-    area.addRect(dest.normalized());
     ApplyClip();
     painter_.setCompositionMode(mode);
-    painter_.fillPath(ToTarget().map(area), brush);
+    painter_.fillPath(ToTarget().map(logicalArea), brush);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+// ---- regions
+
+QRegion TMetafilePainter::TargetRegion(const QList<QRectF> &logicalRects) const
+{
+    std::vector<QRegion> parts;
+    parts.reserve(std::size_t(logicalRects.size()));
+    for (const QRectF &r : logicalRects)
+        parts.push_back(TargetRegion(r));
+    return UniteAll(std::move(parts));
+}
+
+void TMetafilePainter::PaintRegion(const QList<QRectF> &rects)
+{
+    if (collecting_)
+        return;
+    QPainterPath area;
+    area.addRegion(TargetRegion(rects));
+    Draw(area, true, false);
+}
+
+void TMetafilePainter::FillRegion(const QList<QRectF> &rects, const TMetafileBrush &brush)
+{
+    const TMetafileBrush current = dc_.Brush;
+    dc_.Brush = brush;
+    PaintRegion(rects);
+    dc_.Brush = current;
+}
+
+void TMetafilePainter::FrameRegion(const QList<QRectF> &rects, const TMetafileBrush &brush, QSizeF frame)
+{
+    // The frame is what the region loses when it shrinks by the frame's size on each side.
+    const QTransform t = ToTarget();
+    const int across = std::max(1, int(std::lround(t.map(QLineF(0, 0, frame.width(), 0)).length())));
+    const int down = std::max(1, int(std::lround(t.map(QLineF(0, 0, 0, frame.height())).length())));
+    const QRegion region = TargetRegion(rects);
+    const QRegion inner = region.intersected(region.translated(across, 0))
+                              .intersected(region.translated(-across, 0))
+                              .intersected(region.translated(0, down))
+                              .intersected(region.translated(0, -down));
+    if (collecting_)
+        return;
+    QPainterPath area;
+    area.addRegion(region.subtracted(inner));
+    const TMetafileBrush current = dc_.Brush;
+    dc_.Brush = brush;
+    Draw(area, true, false);
+    dc_.Brush = current;
+}
+
+void TMetafilePainter::InvertRegion(const QList<QRectF> &rects)
+{
+    if (collecting_)
+        return;
+    QPainterPath area;
+    area.addRegion(TargetRegion(rects));
+    ApplyClip();
+    painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
+    painter_.fillPath(area, Qt::white);
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void TMetafilePainter::SelectClipRegion(const QList<QRectF> &rects)
+{
+    CombineClip(TargetRegion(rects), kRgnCopy);
 }
 
 // ---- clipping

@@ -4,6 +4,7 @@
 #include "platform/pictures/metafile/MetafileDC.h"
 #include "platform/graphics/Region.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -13,12 +14,17 @@
 class QPainter;
 
 namespace platform {
+class TMetafileTextLine;
+}
+
+namespace platform {
 
 enum class TArcKind { akArc, akChord, akPie, akArcTo };
 
 // Text output options shared by both formats.
 constexpr quint32 ETO_OPAQUE = 0x0002;
 constexpr quint32 ETO_CLIPPED = 0x0004;
+constexpr quint32 ETO_GLYPH_INDEX = 0x0010;
 
 // The raster operation of the records that copy a bitmap without naming one.
 constexpr quint32 kSourceCopy = 0x00CC0020;
@@ -56,17 +62,42 @@ public:
     void RoundRect(const QRectF &box, QSizeF corner);
     void Ellipse(const QRectF &box);
     void Arc(TArcKind kind, const QRectF &box, QPointF start, QPointF end);
+    // Points of the kinds move, line and Bézier (three points), each kind maybe closing its
+    // figure; from the current position, which ends at the last point.
+    void PolyDraw(const QPolygonF &points, const QByteArray &types);
+    // A line from the current position to the arc's start, then the arc of the circle,
+    // counter-clockwise for a positive sweep.
+    void AngleArc(QPointF centre, double radius, double startDegrees, double sweepDegrees);
     void SetPixel(QPointF point, const QColor &colour);
 
     // ---- text and bitmaps
-    // advances (logical units, one a character) place the characters when given.
+    // advances (logical units, one a character) place the characters when given. With
+    // ETO_GLYPH_INDEX among the options the string holds glyph indices of the font.
     void Text(QPointF reference, const QString &text, const QList<double> &advances, quint32 options,
               const QRectF &box);
     // The source rectangle of bitmap, given in its own rows, into the logical rectangle dest
     // by a ternary raster op.
     void Bitmap(const QRectF &dest, const TMetafileBitmap &bitmap, const QRectF &rows, quint32 rop);
+    // The bitmap onto the parallelogram whose corners take the source's top left, top right
+    // and bottom left. Where the mask (none when null) has light pixels the rop's foreground
+    // operation applies (its low three bytes), elsewhere its background one (the high byte).
+    void MaskedBitmap(const QPolygonF &corners, const TMetafileBitmap &bitmap, const QRectF &rows,
+                      const TMetafileBitmap &mask, QPointF maskOrigin, quint32 rop4);
+    // The bitmap laid over what is there, at constantAlpha (0 to 255), with its own
+    // premultiplied alpha when sourceAlpha.
+    void AlphaBlend(const QRectF &dest, const TMetafileBitmap &bitmap, const QRectF &rows, int constantAlpha,
+                    bool sourceAlpha);
     // A transfer that uses no source: brush, black, white or inverted destination.
     void PatternBlt(const QRectF &dest, quint32 rop);
+
+    // ---- regions, as rectangles in logical units
+    void PaintRegion(const QList<QRectF> &rects);
+    void FillRegion(const QList<QRectF> &rects, const TMetafileBrush &brush);
+    // A border inside the region's edge, frame wide and high.
+    void FrameRegion(const QList<QRectF> &rects, const TMetafileBrush &brush, QSizeF frame);
+    void InvertRegion(const QList<QRectF> &rects);
+    // The region becomes the clip.
+    void SelectClipRegion(const QList<QRectF> &rects);
 
     // ---- clipping
     void IntersectClip(const QRectF &box);
@@ -94,15 +125,34 @@ private:
     double PenScale() const;
     QPen MakePen() const;
     QBrush MakeBrush() const;
-    QFont MakeFont(const QTransform &toTarget) const;
+    double DefaultFontHeight() const;
+    void FillLogicalBox(const QRectF &box, const QColor &colour);
+    void ClipToLogicalBox(const QRectF &box);
+    bool Drawable(const TMetafileTextLine &line, const QTransform &toTarget) const;
+    void DrawLine(const TMetafileTextLine &line, const QTransform &toTarget);
     QRegion TargetRegion(const QRectF &logicalBox) const;
+    QRegion TargetRegion(const QList<QRectF> &logicalRects) const;
     QRegion RegionOf(QPainterPath target) const;
     void CombineClip(const QRegion &region, int mode);
     void ApplyClip();
     void ApplyRop2();
+    static QTransform SourceToLogical(const QRectF &source, const QRectF &dest);
+    bool Transferable(const TMetafileBitmap &bitmap, const QRectF &source) const;
+    // The source rectangle of image through sourceToLogical by a ternary raster op.
+    void Transfer(QTransform sourceToLogical, QImage image, QRectF source, quint8 code);
+    // Target pixels under the light pixels of the mask's area, laid over the source.
+    QRegion MaskRegion(const QTransform &sourceToLogical, const QRectF &source, const TMetafileBitmap &mask,
+                       const QRectF &maskArea) const;
+    // Shrinks a bitmap that the stretch mode reduces by its own rule; image, source and
+    // mapping then describe the shrunk bitmap.
+    void ShrinkByStretchMode(QImage &image, QRectF &source, QTransform &sourceToLogical) const;
+    // Fills a logical area by a raster op that uses no source.
+    void FillByRop(const QPainterPath &logicalArea, quint8 code);
 
     // A complete figure: collected inside a path bracket, else drawn.
     void Figure(const QPainterPath &logical, bool closed);
+    // A line from the current position to the start of target, then target.
+    QPainterPath FromPosition(const QPainterPath &target) const;
     // Segments that go on from the current position (already in target units).
     void Continue(const QPainterPath &target, QPointF newPosition);
     void Draw(QPainterPath target, bool fill, bool stroke);

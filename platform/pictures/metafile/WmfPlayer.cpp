@@ -6,6 +6,7 @@
 #include "platform/pictures/metafile/MetafileBitmap.h"
 #include "platform/pictures/metafile/MetafilePainter.h"
 #include "platform/pictures/metafile/MetafileReader.h"
+#include "platform/pictures/metafile/MetafileStateRecords.h"
 
 #include <QtEndian>
 
@@ -23,6 +24,9 @@ constexpr int kScreenDpi = 96;
 constexpr int kTwipsPerInch = 1440;
 // Writers that declare too small an object table still get this many slots.
 constexpr int kMinObjectCapacity = 32;
+constexpr qsizetype kDeviceBitmapHeaderSize = 10;
+constexpr quint16 DIB_PAL_COLORS = 1;
+constexpr quint32 BS_PATTERN = 3;
 
 enum TRecordFunction : quint16 {
     META_EOF = 0x0000,
@@ -31,6 +35,7 @@ enum TRecordFunction : quint16 {
     META_SETMAPMODE = 0x0103,
     META_SETROP2 = 0x0104,
     META_SETPOLYFILLMODE = 0x0106,
+    META_SETSTRETCHBLTMODE = 0x0107,
     META_RESTOREDC = 0x0127,
     META_SELECTCLIPREGION = 0x012C,
     META_SELECTOBJECT = 0x012D,
@@ -38,6 +43,8 @@ enum TRecordFunction : quint16 {
     META_DIBCREATEPATTERNBRUSH = 0x0142,
     META_DELETEOBJECT = 0x01F0,
     META_CREATEPATTERNBRUSH = 0x01F9,
+    META_INVERTREGION = 0x012A,
+    META_PAINTREGION = 0x012B,
     META_SETBKCOLOR = 0x0201,
     META_SETTEXTCOLOR = 0x0209,
     META_SETWINDOWORG = 0x020B,
@@ -49,6 +56,9 @@ enum TRecordFunction : quint16 {
     META_LINETO = 0x0213,
     META_MOVETO = 0x0214,
     META_OFFSETCLIPRGN = 0x0220,
+    META_FILLREGION = 0x0228,
+    META_SELECTPALETTE = 0x0234,
+    META_FRAMEREGION = 0x0429,
     META_CREATEPENINDIRECT = 0x02FA,
     META_CREATEFONTINDIRECT = 0x02FB,
     META_CREATEBRUSHINDIRECT = 0x02FC,
@@ -77,6 +87,26 @@ enum TRecordFunction : quint16 {
     META_DIBSTRETCHBLT = 0x0B41,
     META_SETDIBTODEV = 0x0D33,
     META_STRETCHDIB = 0x0F43,
+};
+
+const TStateRecordName kStateRecords[] = {
+    {META_SAVEDC, TStateRecord::srSaveDC},
+    {META_RESTOREDC, TStateRecord::srRestoreDC},
+    {META_SETBKMODE, TStateRecord::srSetBkMode},
+    {META_SETBKCOLOR, TStateRecord::srSetBkColor},
+    {META_SETTEXTCOLOR, TStateRecord::srSetTextColor},
+    {META_SETTEXTALIGN, TStateRecord::srSetTextAlign},
+    {META_SETPOLYFILLMODE, TStateRecord::srSetPolyFillMode},
+    {META_SETROP2, TStateRecord::srSetRop2},
+    {META_SETSTRETCHBLTMODE, TStateRecord::srSetStretchBltMode},
+    {META_SETWINDOWORG, TStateRecord::srSetWindowOrg},
+    {META_SETVIEWPORTORG, TStateRecord::srSetViewportOrg},
+    {META_OFFSETWINDOWORG, TStateRecord::srOffsetWindowOrg},
+    {META_OFFSETVIEWPORTORG, TStateRecord::srOffsetViewportOrg},
+    {META_SETWINDOWEXT, TStateRecord::srSetWindowExt},
+    {META_SETVIEWPORTEXT, TStateRecord::srSetViewportExt},
+    {META_SCALEWINDOWEXT, TStateRecord::srScaleWindowExt},
+    {META_SCALEVIEWPORTEXT, TStateRecord::srScaleViewportExt},
 };
 
 [[noreturn]] void Invalid()
@@ -234,61 +264,14 @@ void TWmfPlayer::Play()
 
 void TWmfPlayer::PlayRecord(quint16 function, quint32 words, TMetafileReader &r)
 {
+    if (const std::optional<TStateRecord> state = FindStateRecord(kStateRecords, function)) {
+        ApplyStateRecord(painter_, *state, r, {TFieldSize::fs16, true});
+        return;
+    }
     TMetafileDC &dc = painter_.DC();
     switch (function) {
     case META_SETMAPMODE:
         dc.MapMode = r.U16() == mmIsotropic ? mmIsotropic : mmAnisotropic;
-        break;
-    case META_SETWINDOWORG:
-        dc.WindowOrg = PointYX(r);
-        break;
-    case META_SETVIEWPORTORG:
-        dc.ViewportOrg = PointYX(r);
-        break;
-    case META_OFFSETWINDOWORG:
-        dc.WindowOrg += PointYX(r);
-        break;
-    case META_OFFSETVIEWPORTORG:
-        dc.ViewportOrg += PointYX(r);
-        break;
-    case META_SETWINDOWEXT:
-        SetExtent(dc.WindowExt, PointYX(r));
-        break;
-    case META_SETVIEWPORTEXT:
-        SetExtent(dc.ViewportExt, PointYX(r));
-        break;
-    case META_SCALEWINDOWEXT:
-    case META_SCALEVIEWPORTEXT: {
-        const double yDenom = r.S16();
-        const double yNum = r.S16();
-        const double xDenom = r.S16();
-        const double xNum = r.S16();
-        ScaleExtent(function == META_SCALEWINDOWEXT ? dc.WindowExt : dc.ViewportExt, xNum, xDenom, yNum, yDenom);
-        break;
-    }
-    case META_SAVEDC:
-        painter_.SaveDC();
-        break;
-    case META_RESTOREDC:
-        painter_.RestoreDC(r.S16());
-        break;
-    case META_SETBKMODE:
-        dc.SetBkMode(r.U16());
-        break;
-    case META_SETBKCOLOR:
-        dc.BkColor = r.ColorRef();
-        break;
-    case META_SETTEXTCOLOR:
-        dc.TextColor = r.ColorRef();
-        break;
-    case META_SETTEXTALIGN:
-        dc.TextAlign = r.U16();
-        break;
-    case META_SETPOLYFILLMODE:
-        dc.SetPolyFillMode(r.U16());
-        break;
-    case META_SETROP2:
-        dc.Rop2 = r.U16();
         break;
     case META_CREATEPENINDIRECT:
         objects_.Add(TMetafilePen::Read(r, TFieldSize::fs16));
@@ -303,9 +286,17 @@ void TWmfPlayer::PlayRecord(quint16 function, quint32 words, TMetafileReader &r)
         CreatePatternBrush(r);
         break;
     case META_CREATEPATTERNBRUSH:
+        CreateDevicePatternBrush(r);
+        break;
     case META_CREATEPALETTE:
+        objects_.Add(TMetafilePalette::Read(r));
+        break;
+    case META_SELECTPALETTE:
+        if (const TMetafileObject *object = objects_.Find(r.U16()))
+            dc.Select(*object);
+        break;
     case META_CREATEREGION:
-        objects_.Add(TMetafileOtherObject{});
+        objects_.Add(ReadRegion(r));
         break;
     case META_SELECTOBJECT:
         if (const TMetafileObject *object = objects_.Find(r.U16()))
@@ -374,8 +365,13 @@ void TWmfPlayer::PlayRecord(quint16 function, quint32 words, TMetafileReader &r)
         painter_.OffsetClip(PointYX(r));
         break;
     case META_SELECTCLIPREGION:
-        // Regions are not kept; selecting one is taken as going back to no clip.
-        painter_.SelectClip({}, kRgnCopy);
+        SelectClipRegion(r.U16());
+        break;
+    case META_FILLREGION:
+    case META_FRAMEREGION:
+    case META_INVERTREGION:
+    case META_PAINTREGION:
+        RegionRecord(function, r);
         break;
     case META_PATBLT: {
         const quint32 rop = r.U32();
@@ -385,28 +381,29 @@ void TWmfPlayer::PlayRecord(quint16 function, quint32 words, TMetafileReader &r)
     }
     // The block transfers come in two forms: with a bitmap, or (shorter by the size the
     // record function gives in its high byte) without one.
-    // Device-dependent bitmaps of the oldest forms are not drawn.
     case META_BITBLT:
     case META_DIBBITBLT:
     case META_STRETCHBLT:
     case META_DIBSTRETCHBLT: {
         const bool withBitmap = words != (function >> 8) + 3u;
-        if (withBitmap && (function == META_BITBLT || function == META_STRETCHBLT))
-            break;
+        const bool device = function == META_BITBLT || function == META_STRETCHBLT;
         const quint32 rop = r.U32();
-        Transfer(r, rop, function == META_STRETCHBLT || function == META_DIBSTRETCHBLT, withBitmap);
+        Transfer(r, rop, function == META_STRETCHBLT || function == META_DIBSTRETCHBLT,
+                 !withBitmap ? TBitmapForm::bfNone : device ? TBitmapForm::bfDevice : TBitmapForm::bfIndependent);
         break;
     }
     case META_STRETCHDIB: {
         const quint32 rop = r.U32();
-        r.Skip(2);  // colour usage
-        Transfer(r, rop, true, true);
+        const quint16 usage = r.U16();
+        Transfer(r, rop, true, TBitmapForm::bfIndependent, usage);
         break;
     }
-    case META_SETDIBTODEV:
-        r.Skip(6);  // colour usage, scan count and first scan
-        Transfer(r, kSourceCopy, false, true);
+    case META_SETDIBTODEV: {
+        const quint16 usage = r.U16();
+        r.Skip(4);  // scan count and first scan
+        Transfer(r, kSourceCopy, false, TBitmapForm::bfIndependent, usage);
         break;
+    }
     default:
         break;
     }
@@ -425,9 +422,90 @@ void TWmfPlayer::CreatePatternBrush(TMetafileReader &r)
 {
     TMetafileBrush brush;
     brush.Style = r.U16();
-    r.Skip(2);  // colour usage
-    brush.Pattern = TMetafileBitmap::FromPacked(r.Bytes(r.Remaining())).Image();
+    const quint16 usage = r.U16();
+    brush.Pattern = TMetafileBitmap::FromPacked(r.Bytes(r.Remaining()), Palette(usage)).Image();
     objects_.Add(std::move(brush));
+}
+
+void TWmfPlayer::CreateDevicePatternBrush(TMetafileReader &r)
+{
+    // The bitmap's header, a word pair that once held a pointer to its rows and 18 bytes
+    // that are not used, then the rows.
+    constexpr qsizetype kPointerAndReserved = 4 + 18;
+    const QByteArrayView header = r.Bytes(kDeviceBitmapHeaderSize);
+    r.Skip(kPointerAndReserved);
+    TMetafileBrush brush;
+    brush.Style = BS_PATTERN;
+    const TMetafileDC &dc = painter_.DC();
+    brush.Pattern = TMetafileBitmap::FromDevice(header, r.Bytes(r.Remaining()), dc.TextColor, dc.BkColor).Image();
+    objects_.Add(std::move(brush));
+}
+
+TMetafileRegion TWmfPlayer::ReadRegion(TMetafileReader &r)
+{
+    // After the header and the bounds, bands of rows: each its count of x values, its top
+    // and bottom, pairs of left and right, and its count again.
+    r.Skip(10);  // chain, object type, object count and region size
+    const quint16 bands = r.U16();
+    r.Skip(2 + 8);  // largest band and bounds
+    TMetafileRegion region;
+    for (quint16 band = 0; band < bands; ++band) {
+        const quint16 values = r.U16();
+        const double top = r.S16();
+        const double bottom = r.S16();
+        r.Require(values, 2);
+        for (quint16 i = 0; i + 1 < values; i += 2) {
+            const double left = r.S16();
+            const double right = r.S16();
+            region.Rects.append(QRectF(QPointF(left, top), QPointF(right, bottom)));
+        }
+        r.Skip(2 * (values % 2) + 2);
+    }
+    return region;
+}
+
+const QList<QRectF> *TWmfPlayer::Region(quint16 index) const
+{
+    const TMetafileObject *object = objects_.Find(index);
+    const auto *region = object ? std::get_if<TMetafileRegion>(object) : nullptr;
+    return region ? &region->Rects : nullptr;
+}
+
+void TWmfPlayer::SelectClipRegion(quint16 index)
+{
+    // What is not a region (a writer's null handle) takes the clip away.
+    if (const QList<QRectF> *rects = Region(index))
+        painter_.SelectClipRegion(*rects);
+    else
+        painter_.SelectClip({}, kRgnCopy);
+}
+
+void TWmfPlayer::RegionRecord(quint16 function, TMetafileReader &r)
+{
+    const QList<QRectF> *rects = Region(r.U16());
+    if (function == META_INVERTREGION || function == META_PAINTREGION) {
+        if (rects && function == META_INVERTREGION)
+            painter_.InvertRegion(*rects);
+        else if (rects)
+            painter_.PaintRegion(*rects);
+        return;
+    }
+    const TMetafileObject *object = objects_.Find(r.U16());
+    const auto *brush = object ? std::get_if<TMetafileBrush>(object) : nullptr;
+    QSizeF frame;
+    if (function == META_FRAMEREGION)
+        frame = SizeYX(r);
+    if (!rects || !brush)
+        return;
+    if (function == META_FRAMEREGION)
+        painter_.FrameRegion(*rects, *brush, frame);
+    else
+        painter_.FillRegion(*rects, *brush);
+}
+
+const QList<QColor> *TWmfPlayer::Palette(quint16 usage) const
+{
+    return usage == DIB_PAL_COLORS ? &painter_.DC().Palette.Colors : nullptr;
 }
 
 void TWmfPlayer::TextOut(TMetafileReader &r)
@@ -481,20 +559,30 @@ void TWmfPlayer::Arc(TMetafileReader &r, TArcKind kind)
     painter_.Arc(kind, BoxBRTL(r), start, end);
 }
 
-void TWmfPlayer::Transfer(TMetafileReader &r, quint32 rop, bool stretch, bool withBitmap)
+void TWmfPlayer::Transfer(TMetafileReader &r, quint32 rop, bool stretch, TBitmapForm form, quint16 usage)
 {
     const QSizeF stretchedSize = stretch ? SizeYX(r) : QSizeF();
     const QPointF source = PointYX(r);
-    if (!withBitmap)
+    if (form == TBitmapForm::bfNone)
         r.Skip(2);
     const QSizeF size = SizeYX(r);
     const QRectF dest(PointYX(r), size);
-    if (!withBitmap) {
+    const QRectF rows(source, stretch ? stretchedSize : size);
+    switch (form) {
+    case TBitmapForm::bfNone:
         painter_.PatternBlt(dest, rop);
-        return;
+        break;
+    case TBitmapForm::bfIndependent:
+        painter_.Bitmap(dest, TMetafileBitmap::FromPacked(r.Bytes(r.Remaining()), Palette(usage)), rows, rop);
+        break;
+    case TBitmapForm::bfDevice: {
+        const QByteArrayView header = r.Bytes(kDeviceBitmapHeaderSize);
+        const TMetafileDC &dc = painter_.DC();
+        painter_.Bitmap(dest, TMetafileBitmap::FromDevice(header, r.Bytes(r.Remaining()), dc.TextColor, dc.BkColor),
+                        rows, rop);
+        break;
     }
-    const TMetafileBitmap bitmap = TMetafileBitmap::FromPacked(r.Bytes(r.Remaining()));
-    painter_.Bitmap(dest, bitmap, QRectF(source, stretch ? stretchedSize : size), rop);
+    }
 }
 
 } // namespace platform

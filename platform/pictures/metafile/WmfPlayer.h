@@ -26,14 +26,24 @@ private:
     void PlayRecord(quint16 function, quint32 words, TMetafileReader &r);
     void CreateFont(TMetafileReader &r);
     void CreatePatternBrush(TMetafileReader &r);
+    void CreateDevicePatternBrush(TMetafileReader &r);
+    static TMetafileRegion ReadRegion(TMetafileReader &r);
+    // The rectangles of the region in that slot; none when the slot holds no region.
+    const QList<QRectF> *Region(quint16 index) const;
+    void SelectClipRegion(quint16 index);
+    // Filling, framing, inverting or painting a region.
+    void RegionRecord(quint16 function, TMetafileReader &r);
+    // The current palette when a record's colour usage says its bitmap holds indices.
+    const QList<QColor> *Palette(quint16 usage) const;
     void TextOut(TMetafileReader &r);
     void ExtTextOut(TMetafileReader &r);
     void PolyPolygon(TMetafileReader &r);
     void Arc(TMetafileReader &r, TArcKind kind);
+    enum class TBitmapForm { bfNone, bfIndependent, bfDevice };
     // What the block transfers share after their raster operation: the source's size when
     // stretched, its corner, the destination's size and corner (after a word of padding
     // when there is no bitmap), then the bitmap.
-    void Transfer(TMetafileReader &r, quint32 rop, bool stretch, bool withBitmap);
+    void Transfer(TMetafileReader &r, quint32 rop, bool stretch, TBitmapForm form, quint16 usage = 0);
 
     const QByteArray &data_;
     const TMetafileLayout &layout_;

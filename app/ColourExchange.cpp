@@ -1,0 +1,302 @@
+#include "app/ColourExchange.h"
+
+#include "app/ColourPicker.h"
+#include "app/Lister.h"
+#include "app/ScreenPortal.h"
+#include "app/StoredPalette.h"
+#include "app/ToolsWindow.h"
+
+#include "platform/core/ColorModels.h"
+#include "platform/core/Error.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/system/Palette.h"
+#include "platform/widgets/ColorMime.h"
+#include "platform/widgets/ErrorBox.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Shape.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDrag>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSaveFile>
+#include <QScreen>
+#include <QShortcut>
+
+#include <algorithm>
+#include <array>
+
+using namespace controls;
+using namespace platform;
+
+namespace {
+
+// A palette of some thousands of colours is a few hundred kilobytes; past this a file is not one.
+constexpr qint64 largestPalette = qint64(16) * 1024 * 1024;
+
+struct TPaletteFormat {
+    const char *Filter;
+    const char *Suffix;
+    QByteArray (*Write)(const TPalette &palette);
+};
+
+const std::array<TPaletteFormat, 3> kPaletteFormats{{
+    {"GIMP palette (*.gpl)", "gpl", [](const TPalette &p) { return GimpPaletteText(p, QStringLiteral("Tintora")); }},
+    {"CSS custom properties (*.css)", "css", CssPaletteText},
+    {"JSON palette (*.json)", "json", [](const TPalette &p) { return JsonPaletteText(p, QStringLiteral("Tintora")); }},
+}};
+
+// Why the screen cannot be read here, or nothing when it can.
+QString ScreenPickProblem()
+{
+    if (QGuiApplication::platformName() == u"xcb" || TScreenPortal::Available())
+        return QString();
+    return QStringLiteral("Picking from the screen needs an X11 session or a desktop portal that picks colours; "
+                          "this session has neither");
+}
+
+QFileDialog::Options DialogOptions() { return QFileDialog::DontUseNativeDialog; }
+
+QByteArrayList StoredEntries(const TComboBox &list)
+{
+    QByteArrayList entries;
+    for (qsizetype i = 0; i < list.Items().Count(); ++i)
+        entries.append(list.Items().Item(i));
+    return entries;
+}
+
+} // namespace
+
+TColourExchange::TColourExchange(TLister &lister) : QObject(&lister), lister_(lister)
+{
+    // The keys work in the tools window too.
+    const auto bind = [this](QKeySequence keys, auto command) {
+        auto *shortcut = new QShortcut(keys, &lister_);
+        shortcut->setContext(Qt::ApplicationShortcut);
+        connect(shortcut, &QShortcut::activated, this, command);
+    };
+    bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &TColourExchange::CopyColour);
+    bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), &TColourExchange::PasteColour);
+    bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), &TColourExchange::OpenTools);
+
+    // A drop lands on the window whatever lies under it: no control takes the text for itself.
+    lister_.setAcceptDrops(true);
+    for (QWidget *child : lister_.findChildren<QWidget *>())
+        child->setAcceptDrops(false);
+    lister_.installEventFilter(this);
+    lister_.show->installEventFilter(this);
+
+    for (QScrollBar *bar : {static_cast<QScrollBar *>(lister_.First), static_cast<QScrollBar *>(lister_.Second),
+                            static_cast<QScrollBar *>(lister_.Third)})
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            if (tools_)
+                tools_->Refresh();
+        });
+}
+
+void TColourExchange::CopyColour()
+{
+    const TColor colour = lister_.MixedColour();
+    QApplication::clipboard()->setMimeData(ColorMimeData(colour));
+    if (tools_)
+        tools_->SetStatus(QStringLiteral("Copied %1").arg(HexText(colour)));
+}
+
+void TColourExchange::PasteColour()
+{
+    const QMimeData *mime = QApplication::clipboard()->mimeData();
+    if (!mime) {
+        Report(QStringLiteral("The clipboard is empty"));
+        return;
+    }
+    Take(mime, QStringLiteral("the clipboard"));
+}
+
+bool TColourExchange::Take(const QMimeData *mime, const QString &from)
+{
+    const TColorReading reading = ReadColorMime(*mime);
+    if (!reading.Color) {
+        Report(QStringLiteral("Nothing taken from %1: %2").arg(from, reading.Problem));
+        return false;
+    }
+    Show(*reading.Color, QStringLiteral("Took %1 from ") + from);
+    return true;
+}
+
+void TColourExchange::Show(TColor colour, const QString &report)
+{
+    RunGuarded([&] { lister_.TakeColour(colour); });
+    if (!tools_)
+        return;
+    tools_->AddTakenColour(colour);
+    tools_->SetStatus(report.arg(HexText(colour)));
+}
+
+// Why nothing happened needs the tools window's status line, so it opens the window.
+void TColourExchange::Report(const QString &text) { OpenTools()->SetStatus(text); }
+
+TToolsWindow *TColourExchange::OpenTools()
+{
+    if (!tools_) {
+        tools_ = new TToolsWindow(
+            {[this] { return lister_.MixedColour(); }, [this] { return lister_.Color(); },
+             [this](int size) { PickFromScreen(size); }, [this](int size) { PickFromPicture(size); },
+             [this] { RunGuarded([this] { ExportPalette(); }); }, [this] { RunGuarded([this] { ImportPalette(); }); }},
+            &lister_);
+        tools_->SetScreenPickProblem(ScreenPickProblem());
+        // Beside the main window where the screen has room, else over its right edge.
+        tools_->adjustSize();
+        const QRect frame = lister_.frameGeometry();
+        const QRect screen = lister_.screen()->availableGeometry();
+        const int left = frame.right() + 8 + tools_->width() <= screen.right() ? frame.right() + 8
+                                                                               : screen.right() - tools_->width();
+        tools_->move(std::max(screen.left(), left), frame.top());
+    }
+    tools_->show();
+    tools_->raise();
+    tools_->activateWindow();
+    return tools_;
+}
+
+bool TColourExchange::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lister_.show)
+        return DragFromPanel(event);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto *drag = static_cast<QDragMoveEvent *>(event);
+        if (drag->mimeData()->hasColor() || drag->mimeData()->hasText())
+            drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        if (drop->source() == nullptr || !lister_.isAncestorOf(qobject_cast<QWidget *>(drop->source())))
+            if (Take(drop->mimeData(), QStringLiteral("the drop")))
+                drop->acceptProposedAction();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// The top panel hands out the mixed colour when the left button drags away from it.
+bool TColourExchange::DragFromPanel(QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        pressed_ = mouse->button() == Qt::LeftButton;
+        pressedAt_ = mouse->position().toPoint();
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        pressed_ = false;
+    } else if (event->type() == QEvent::MouseMove && pressed_) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if ((mouse->position().toPoint() - pressedAt_).manhattanLength() < QApplication::startDragDistance())
+            return false;
+        pressed_ = false;
+        const TColor colour = lister_.MixedColour();
+        QPixmap swatch(32, 32);
+        swatch.fill(ToQColor(colour));
+        auto *drag = new QDrag(lister_.show);
+        drag->setMimeData(ColorMimeData(colour));
+        drag->setPixmap(swatch);
+        drag->exec(Qt::CopyAction);
+        return true;
+    }
+    return false;
+}
+
+void TColourExchange::PickFromScreen(int sampleSize)
+{
+    if (const QString problem = ScreenPickProblem(); !problem.isEmpty()) {
+        Report(problem);
+        return;
+    }
+    if (QGuiApplication::platformName() != u"xcb") {
+        auto *portal = new TScreenPortal(this);
+        portal->PickColor(
+            [this, portal](TColor colour) {
+                portal->deleteLater();
+                Show(colour, QStringLiteral("Picked %1 from the screen"));
+            },
+            [this, portal](const QString &problem) {
+                portal->deleteLater();
+                Report(problem);
+            });
+        return;
+    }
+    QScreen *screen = lister_.screen();
+    const QImage shot = screen->grabWindow(0).toImage().scaled(screen->geometry().size());
+    StartPicker(shot, screen->geometry(), sampleSize);
+}
+
+void TColourExchange::PickFromPicture(int sampleSize)
+{
+    TImage *image = lister_.Image1;
+    if (image->Picture().IsEmpty()) {
+        Report(QStringLiteral("There is no picture to pick from: open one with \"&Graphic\" first").remove(u'&'));
+        return;
+    }
+    // The picture as the picture area shows it, stretched to its size.
+    QImage pixels(image->size(), QImage::Format_RGB32);
+    pixels.fill(ToQColor(lister_.Color()));
+    {
+        TCanvas canvas(&pixels);
+        image->Picture().StretchDraw(canvas, Rect(0, 0, pixels.width(), pixels.height()));
+    }
+    StartPicker(pixels, QRect(image->mapToGlobal(QPoint(0, 0)), image->size()), sampleSize);
+}
+
+void TColourExchange::StartPicker(const QImage &pixels, const QRect &area, int sampleSize)
+{
+    auto *picker = new TColourPicker(pixels, area, sampleSize, &lister_);
+    picker->OnPicked = [this](TColor colour) { Show(colour, QStringLiteral("Picked %1")); };
+    picker->OnCancelled = [this] { Report(QStringLiteral("Picking cancelled")); };
+    picker->show();
+}
+
+void TColourExchange::ExportPalette()
+{
+    const TPaletteFormat &format = kPaletteFormats[std::size_t(tools_->ExportFormat())];
+    const QString fileName = QFileDialog::getSaveFileName(tools_, QStringLiteral("Export Palette"),
+                                                          QStringLiteral("tintora.") + QLatin1String(format.Suffix),
+                                                          QLatin1String(format.Filter), nullptr, DialogOptions());
+    if (fileName.isEmpty())
+        return;
+    const TStoredPalette stored = PaletteOfStoredEntries(StoredEntries(*lister_.showme));
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(format.Write(stored.Palette)) < 0 || !file.commit())
+        throw Error(QStringLiteral("Cannot create file %1").arg(fileName));
+    QString report = QStringLiteral("Exported %1 colours to %2").arg(stored.Palette.size()).arg(QFileInfo(fileName).fileName());
+    if (stored.LeftOut > 0)
+        report += QStringLiteral(" (%1 entries that are no colour left out)").arg(stored.LeftOut);
+    Report(report);
+}
+
+void TColourExchange::ImportPalette()
+{
+    const QString fileName = QFileDialog::getOpenFileName(tools_, QStringLiteral("Import Palette"), QString(),
+                                                          QStringLiteral("Palettes (*.gpl *.json);;All files (*)"), nullptr,
+                                                          DialogOptions());
+    if (fileName.isEmpty())
+        return;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(QStringLiteral("Cannot open file %1").arg(fileName));
+    if (file.size() > largestPalette)
+        throw Error(QStringLiteral("%1 is too large to be a palette").arg(fileName));
+    // Read whole before anything is appended: a damaged palette adds nothing.
+    const TPalette palette = ReadPalette(file.readAll());
+    for (const TPaletteEntry &entry : palette)
+        lister_.showme->AppendItem(StoredEntryOf(entry));
+    Report(QStringLiteral("Imported %1 colours from %2").arg(palette.size()).arg(QFileInfo(fileName).fileName()));
+}

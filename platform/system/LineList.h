@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QByteArrayView>
+
+#include <initializer_list>
+#include <vector>
+
+namespace platform {
+
+// The lines of a list file held compactly: the file's bytes in one buffer and the offset at
+// which each line starts, so that a list of millions costs little more than its file. A line
+// runs from its start to the first CR or LF after it (or to the end of the buffer); lines
+// appended later go to the end of the buffer, each followed by CR LF. Deleting a line forgets
+// its start; its bytes stay in the buffer until the list is cleared. A line cannot hold CR,
+// LF or NUL: the file could not keep them either.
+class TLineList {
+public:
+    TLineList() = default;
+    TLineList(std::initializer_list<QByteArray> lines);
+    TLineList(const QByteArrayList &lines);
+
+    // The lines of a text: a line ends at CR LF, a lone CR or a lone LF; a final line without
+    // an end is kept; a NUL byte ends the text. The text becomes the buffer, without a copy.
+    static TLineList FromText(QByteArray text);
+
+    qsizetype Count() const { return qsizetype(starts_.size()); }
+    QByteArray Line(qsizetype index) const { return LineHead(index, bytes_.size()).toByteArray(); }
+    // At most the first `maxBytes` bytes of the line, for a display that cannot show more.
+    QByteArrayView LineHead(qsizetype index, qsizetype maxBytes) const;
+    QByteArrayList ToList() const;
+
+    void Append(QByteArrayView line);
+    void Delete(qsizetype index);
+    void Clear();
+
+    // The file form of the list, every line followed by CR LF, in pieces in order: `sink`
+    // gets each piece and returns false to stop. Lines that lie in the buffer one after the
+    // other with CR LF already after them (a file as it was read, entries as they were
+    // appended) come as one piece. Returns false when `sink` stopped it.
+    template <typename Sink>
+    bool ForEachPiece(Sink sink) const;
+
+    bool operator==(const TLineList &other) const;
+
+private:
+    // The offset just past the line's last byte, looking no further than `limit`.
+    qsizetype LineEnd(qsizetype start, qsizetype limit) const;
+
+    QByteArray bytes_;
+    std::vector<qsizetype> starts_;
+};
+
+template <typename Sink>
+bool TLineList::ForEachPiece(Sink sink) const
+{
+    static constexpr char crLf[] = "\r\n";
+    const char *data = bytes_.constData();
+    const qsizetype size = bytes_.size();
+    qsizetype runStart = 0;
+    qsizetype runEnd = 0;
+    for (const qsizetype start : starts_) {
+        const qsizetype end = LineEnd(start, size);
+        const bool endsInCrLf = end + 1 < size && data[end] == '\r' && data[end + 1] == '\n';
+        if (start != runEnd) {
+            if (runEnd > runStart && !sink(QByteArrayView(data + runStart, runEnd - runStart)))
+                return false;
+            runStart = start;
+        }
+        runEnd = endsInCrLf ? end + 2 : end;
+        if (!endsInCrLf) {
+            if (runEnd > runStart && !sink(QByteArrayView(data + runStart, runEnd - runStart)))
+                return false;
+            if (!sink(QByteArrayView(crLf, 2)))
+                return false;
+            runStart = runEnd = -1;
+        }
+    }
+    return runEnd <= runStart || sink(QByteArrayView(data + runStart, runEnd - runStart));
+}
+
+} // namespace platform

@@ -1,0 +1,153 @@
+#include "platform/system/Palette.h"
+
+#include "platform/core/ColorModels.h"
+#include "platform/core/ColorText.h"
+#include "platform/core/Error.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+const QByteArray gimpMagic = QByteArrayLiteral("GIMP Palette");
+
+// "DARK RED" -> "dark-red", "Crème" -> "creme"; a name with nothing usable becomes "colour-N".
+QString CssName(const QString &name, int index)
+{
+    QString slug;
+    for (const QChar c : name.normalized(QString::NormalizationForm_KD).toLower()) {
+        if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))
+            slug += c;
+        else if (c.unicode() < 0x80 && !slug.isEmpty() && !slug.endsWith(u'-'))
+            slug += u'-';
+        // Accents left over from the decomposition and other letters are dropped.
+    }
+    while (slug.endsWith(u'-'))
+        slug.chop(1);
+    if (slug.isEmpty() || slug.front().isDigit())
+        slug = QStringLiteral("colour-%1").arg(index) + (slug.isEmpty() ? QString() : u'-' + slug);
+    return slug;
+}
+
+TPalette ReadGimp(const QByteArray &bytes)
+{
+    static const QRegularExpression colourLine(QStringLiteral("^\\s*(\\d{1,3})\\s+(\\d{1,3})\\s+(\\d{1,3})(?:\\s+(.*))?$"));
+    static const QRegularExpression header(QStringLiteral("^(Name|Columns):"));
+    TPalette palette;
+    const QStringList lines = QString::fromUtf8(bytes).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        if (line.isEmpty() || line.startsWith(u'#') || header.match(line).hasMatch())
+            continue;
+        const QRegularExpressionMatch match = colourLine.match(line);
+        const int r = match.captured(1).toInt(), g = match.captured(2).toInt(), b = match.captured(3).toInt();
+        if (!match.hasMatch() || std::max({r, g, b}) > 255)
+            throw Error(QStringLiteral("Line %1 of the palette is not a colour: %2").arg(i + 1).arg(line.left(40)));
+        QString name = match.captured(4).trimmed();
+        // The name GIMP gives a colour that has none.
+        if (name == u"Untitled")
+            name.clear();
+        palette.push_back({RGB(r, g, b), name});
+    }
+    return palette;
+}
+
+TColor JsonColour(const QJsonValue &value, qsizetype index)
+{
+    const QJsonObject object = value.toObject();
+    const QString text = value.isString() ? value.toString()
+                         : object.contains(u"hex") ? object.value(u"hex").toString()
+                                                   : object.value(u"color").toString();
+    TColorReading reading = ReadColorText(text);
+    if (!reading.Color && object.value(u"rgb").isArray()) {
+        const QJsonArray rgb = object.value(u"rgb").toArray();
+        if (rgb.size() == 3 && rgb[0].isDouble() && rgb[1].isDouble() && rgb[2].isDouble())
+            reading = ReadColorText(QStringLiteral("%1,%2,%3").arg(rgb[0].toInt()).arg(rgb[1].toInt()).arg(rgb[2].toInt()));
+    }
+    if (!reading.Color)
+        throw Error(QStringLiteral("Colour %1 of the palette has no colour that can be read").arg(index + 1));
+    return *reading.Color;
+}
+
+QJsonArray ColourList(const QJsonDocument &document)
+{
+    if (document.isArray())
+        return document.array();
+    const QJsonObject root = document.object();
+    for (const char *key : {"colors", "colours"})
+        if (root.value(QLatin1String(key)).isArray())
+            return root.value(QLatin1String(key)).toArray();
+    throw Error(QStringLiteral("The file is JSON but holds no list of colours"));
+}
+
+TPalette ReadJson(const QJsonDocument &document)
+{
+    const QJsonArray colours = ColourList(document);
+    TPalette palette;
+    for (qsizetype i = 0; i < colours.size(); ++i)
+        palette.push_back({JsonColour(colours[i], i), colours[i].toObject().value(u"name").toString()});
+    return palette;
+}
+
+} // namespace
+
+QByteArray GimpPaletteText(const TPalette &palette, const QString &title)
+{
+    QByteArray text = gimpMagic + "\nName: " + title.toUtf8() + "\nColumns: 0\n#\n";
+    for (const TPaletteEntry &entry : palette) {
+        const TColor c = ColorToRGB(entry.Color);
+        // A name cannot hold a line end: it would start a line of its own.
+        const QString name = entry.Name.simplified();
+        text += QStringLiteral("%1 %2 %3").arg(GetRValue(c), 3).arg(GetGValue(c), 3).arg(GetBValue(c), 3).toUtf8();
+        text += name.isEmpty() ? QByteArray("\n") : '\t' + name.toUtf8() + '\n';
+    }
+    return text;
+}
+
+QByteArray CssPaletteText(const TPalette &palette)
+{
+    QByteArray text = ":root {\n";
+    QSet<QString> taken;
+    for (std::size_t i = 0; i < palette.size(); ++i) {
+        const QString base = CssName(palette[i].Name, int(i + 1));
+        QString name = base;
+        for (int n = 2; taken.contains(name); ++n)
+            name = base + u'-' + QString::number(n);
+        taken.insert(name);
+        text += "  --" + name.toUtf8() + ": " + HexText(palette[i].Color).toLower().toUtf8() + ";\n";
+    }
+    return text + "}\n";
+}
+
+QByteArray JsonPaletteText(const TPalette &palette, const QString &title)
+{
+    QJsonArray colours;
+    for (const TPaletteEntry &entry : palette) {
+        const TColor c = ColorToRGB(entry.Color);
+        colours.append(QJsonObject{{"name", entry.Name},
+                                   {"hex", HexText(c)},
+                                   {"rgb", QJsonArray{GetRValue(c), GetGValue(c), GetBValue(c)}}});
+    }
+    return QJsonDocument(QJsonObject{{"name", title}, {"colors", colours}}).toJson(QJsonDocument::Indented);
+}
+
+TPalette ReadPalette(const QByteArray &bytes)
+{
+    if (bytes.startsWith(gimpMagic) || bytes.startsWith("\xEF\xBB\xBF" + gimpMagic))
+        return ReadGimp(bytes.startsWith(gimpMagic) ? bytes : bytes.mid(3));
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || document.isNull())
+        throw Error(QStringLiteral("The file is not a palette: neither a GIMP palette nor a JSON list of colours"));
+    return ReadJson(document);
+}
+
+} // namespace platform

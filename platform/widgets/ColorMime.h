@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/core/Color.h"
+#include "platform/core/ColorText.h"
+
+class QMimeData;
+
+namespace platform {
+
+// A colour as the clipboard and drag and drop carry it between programs: the toolkits' own
+// colour type ("application/x-color") and "#RRGGBB" as plain text.
+QMimeData *ColorMimeData(TColor color);
+
+// The colour that mime data carries: the colour type first, then the text. Data with
+// neither, or text that is no colour, gives the reason instead.
+TColorReading ReadColorMime(const QMimeData &mime);
+
+} // namespace platform
