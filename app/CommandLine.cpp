@@ -11,7 +11,10 @@ constexpr std::string_view helpText = R"(Tintora, a colour workbench: mix a colo
 see it on the window, keep the colours you like in a stored list with labels, and let
 a random colour engine throw colours at you until one pleases.
 
-Usage: tintora [--help | --version]
+Usage: tintora [--help | --version | --tools]
+  --help               print this and end
+  --version            print the version and end
+  --tools              open the colour tools window along with the main window
 Every other argument is ignored.
 
 Keys in the window:
@@ -22,30 +25,38 @@ Keys in the window:
                        P start or pause the random colours, D delete all stored colours,
                        H help, X exit
   Menu or Shift+F10    the popup menu of window colours
+  Ctrl+Shift+C         copy the colour as #RRGGBB
+  Ctrl+Shift+V         paste a colour (#RGB, #RRGGBB, rgb(r, g, b) or r,g,b)
+  Ctrl+Shift+T         the colour tools: notations, contrast, pick from the screen or
+                       the picture, palette export and import
   Tab, Shift+Tab       move between the controls
   Delete               in a list: remove the chosen entry or label
   Arrows, Page Up/Down, Home, End
                        move the focused colour bar
+A colour dropped anywhere on the window is taken; drag the top panel to hand the mixed
+colour to another program.
 
 )";
 } // namespace
 
-std::optional<int> AnswerCommandLine(int argc, const char *const *argv, std::ostream &out)
+TCommandLine ReadCommandLine(int argc, const char *const *argv, std::ostream &out)
 {
-    for (int i = 1; i < argc; ++i) {
+    TCommandLine line;
+    for (int i = 1; i < argc && !line.ExitStatus; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--version") {
             out << "Tintora " << tintoraVersion << '\n';
-            return 0;
-        }
-        if (argument == "--help") {
+            line.ExitStatus = 0;
+        } else if (argument == "--help") {
             const QString folder = platform::ListFolder(listFileNames);
             out << helpText << "The stored colours (" << listFileNames[0].toStdString() << ") and the colour labels ("
                 << listFileNames[1].toStdString() << ") are kept in\n  " << folder.toStdString()
                 << "\nThat is the program's own folder, or, for an installed copy with no list beside it,\n"
                    "$XDG_DATA_HOME/tintora (by default ~/.local/share/tintora).\n";
-            return 0;
+            line.ExitStatus = 0;
+        } else if (argument == "--tools") {
+            line.OpenTools = true;
         }
     }
-    return std::nullopt;
+    return line;
 }

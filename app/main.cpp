@@ -1,3 +1,4 @@
+#include "app/ColourExchange.h"
 #include "app/CommandLine.h"
 #include "app/Lister.h"
 #include "platform/widgets/ErrorBox.h"
@@ -23,8 +24,9 @@ using namespace controls;
 
 int main(int argc, char *argv[])
 {
-    if (const auto status = AnswerCommandLine(argc, argv, std::cout))
-        return *status;
+    const TCommandLine commandLine = ReadCommandLine(argc, argv, std::cout);
+    if (commandLine.ExitStatus)
+        return *commandLine.ExitStatus;
     platform::IgnoreWriteFailureSignals();
     platform::KeepToolkitSettingsPrivate();
     // The toolkit sees only the program's name: its own options (-reverse, -style,
@@ -49,6 +51,8 @@ int main(int argc, char *argv[])
         QObject::connect(&application, &QGuiApplication::commitDataRequest, &Lister, &QWidget::close);
         if (!quitRequested) {
             Lister.QWidget::show(); // the member "show" is the top panel
+            if (commandLine.OpenTools)
+                Lister.Exchange().OpenTools();
             result = application.exec();
         }
     }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The command line: --help and --version answer on standard output and end at once, before
-# any window (they run even without a display); every other argument, the toolkit's own
-# options included, changes nothing: the window looks the same as without them. The window
-# carries the program's icon.
+# any window (they run even without a display); --tools opens the colour tools window with the
+# main window; every other argument, the toolkit's own options included, changes nothing: the
+# window looks the same as without them. The window carries the program's icon.
 source "$E2E_LIB"
 e2e_setup "$1"
 app=$E2E_DIR/app
@@ -11,7 +11,8 @@ program=$app/tintora
 version=$(env -u DISPLAY "$program" --version) || e2e_fail "--version failed"
 [[ "$version" == "Tintora 2.0" ]] || e2e_fail "--version printed: $version"
 help=$(env -u DISPLAY "$program" -style fusion --help --version) || e2e_fail "--help failed"
-for line in "Usage: tintora [--help | --version]" "  F1                   show or hide the scrolling help" \
+for line in "Usage: tintora [--help | --version | --tools]" \
+            "  Ctrl+Shift+T         the colour tools: notations, contrast, pick from the screen or" "  F1                   show or hide the scrolling help" \
             "  Menu or Shift+F10    the popup menu of window colours" "  $app/"; do
   grep -qxF -- "$line" <<<"$help" || e2e_fail "--help lacks \"$line\": $help"
 done
@@ -32,6 +33,9 @@ run_with() {
   icon=$(xprop -id "$E2E_WINDOW" -f _NET_WM_ICON 32c '=$0,$1\n' _NET_WM_ICON)
   [[ "$icon" =~ ^_NET_WM_ICON\(CARDINAL\)=(16|24|32|48|64|128|256),([0-9]+)$ && ${BASH_REMATCH[2]} == "${BASH_REMATCH[1]}" ]] \
     || e2e_fail "the window has no icon: $icon"
+  main=$E2E_WINDOW
+  ! e2e_find_window "^Tintora Tools$" || e2e_fail "a tools window without --tools, with: $*"
+  E2E_WINDOW=$main
   local previous=${REFERENCE:-} tries=20 difference
   while :; do
     shot=$(e2e_screenshot "$E2E_WINDOW" "command-line-$#")
@@ -50,4 +54,20 @@ run_with() {
 REFERENCE="" run_with
 REFERENCE=$shot run_with -reverse -style fusion -platform offscreen -geometry 100x100+0+0 extra words
 e2e_expect_bytes "$app/labels.pxj" 'DARK RED\r\n'
+
+# --tools, as the desktop entry's "Colour tools" action starts it: the tools window opens on
+# top of the main window, and Escape in the main window closes both.
+(cd "$app" && exec "$program" --tools >"$E2E_DIR/app.log" 2>&1) &
+E2E_APP_PID=$!
+e2e_poll 20 e2e_find_window "^Tintora 5000 MilliSeconds Interval$" || e2e_fail "no main window with --tools"
+main=$E2E_WINDOW
+e2e_poll 10 e2e_find_window "^Tintora Tools$" || e2e_fail "--tools opened no tools window"
+tools=$E2E_WINDOW
+e2e_expect_above "$tools" "$main" "the tools window"
+read -r width height < <(e2e_client_size "$tools" | tr x ' ')
+(( width > 200 && height > 200 )) || e2e_fail "the tools window is ${width}x${height}"
+e2e_root_screenshot command-line-tools >/dev/null
+e2e_key "$main" Escape
+e2e_wait_exit 10
+(( E2E_APP_STATUS == 0 )) || e2e_fail "exit status $E2E_APP_STATUS with --tools"
 echo "command line: passed"
