@@ -12,6 +12,7 @@
 #include "platform/widgets/SpeedButton.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QShortcut>
@@ -30,23 +31,48 @@ QAccessibleInterface *WindowInterface(const QString &className, QObject *object)
 }
 // The keyboard's way to the popup menu: the Menu key or Shift+F10 opens it at the focused
 // control, whichever control that is, with its first item chosen for Return and the arrows.
-void BindPopupMenuKeys(TLister &lister)
-{
-    for (const QKeySequence &keys : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
-        auto *shortcut = new QShortcut(keys, &lister);
-        QObject::connect(shortcut, &QShortcut::activated, &lister, [&lister] {
-            const QWidget *focused = QApplication::focusWidget();
-            const QWidget *at = focused && lister.isAncestorOf(focused) ? focused : &lister;
-            lister.PopupMenu1->popup(at->mapToGlobal(at->rect().center()));
-            lister.PopupMenu1->setActiveAction(lister.PopupMenu1->actions().constFirst());
-        });
+// The Menu key comes as a key press and, from the X11 platform, also as a keyboard context
+// menu event at the focused control, which a scroll bar or a text field would answer with a
+// menu of its own: that event opens the window's menu too, once.
+class TKeyboardPopup : public QObject {
+public:
+    explicit TKeyboardPopup(TLister &lister) : QObject(&lister), lister_(lister)
+    {
+        for (const QKeySequence &keys : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)})
+            connect(new QShortcut(keys, &lister), &QShortcut::activated, this, &TKeyboardPopup::Open);
+        qApp->installEventFilter(this);
     }
-}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ContextMenu
+            || static_cast<QContextMenuEvent *>(event)->reason() != QContextMenuEvent::Keyboard)
+            return false;
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || (widget != &lister_ && !lister_.isAncestorOf(widget)))
+            return false;
+        if (!lister_.PopupMenu1->isVisible())
+            Open();
+        return true;
+    }
+
+private:
+    void Open()
+    {
+        const QWidget *focused = QApplication::focusWidget();
+        const QWidget *at = focused && lister_.isAncestorOf(focused) ? focused : &lister_;
+        lister_.PopupMenu1->popup(at->mapToGlobal(at->rect().center()));
+        lister_.PopupMenu1->setActiveAction(lister_.PopupMenu1->actions().constFirst());
+    }
+
+    TLister &lister_;
+};
 } // namespace
 
 void MakeAccessible(TLister &lister)
 {
-    BindPopupMenuKeys(lister);
+    new TKeyboardPopup(lister);
     InstallPlatformAccessibility();
     InstallControlsAccessibility();
     QAccessible::installFactory(WindowInterface);

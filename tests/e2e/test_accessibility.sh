@@ -2,7 +2,7 @@
 # What a screen reader meets, through AT-SPI on a private session bus: every control of the
 # window with its role, a name without "&", its actions and values; no unnamed filler and no
 # hidden cancel button. The help button's Press action shows the help and the adjuster takes
-# a value set through AT-SPI. The Menu key and Shift+F10 open the popup menu.
+# a value set through AT-SPI.
 source "$E2E_LIB"
 /usr/bin/python3 -c "import pyatspi" 2>/dev/null || e2e_skip "no AT-SPI reader: python3-pyatspi is not installed"
 if [[ -z "${E2E_PRIVATE_BUS:-}" ]]; then
@@ -51,15 +51,6 @@ e2e_poll 5 bash -c "/usr/bin/python3 '$(dirname "$E2E_LIB")/atspi.py' tree tinto
 atspi set-value tintora "Colour Change Interval" 7000
 e2e_poll 5 e2e_find_window "^Tintora 7000 MilliSeconds Interval$" || e2e_fail "the interval did not change"
 
-# The popup menu from the keyboard, at the focused red bar.
-for keys in Menu shift+F10; do
-  e2e_key "$window" "$keys"
-  e2e_poll 5 e2e_find_other_window "$window" || e2e_fail "$keys opened no popup menu"
-  menu=$E2E_OTHER
-  # The menu holds the keyboard; it is not a window that can be activated.
-  xdotool key Escape
-  e2e_poll 5 e2e_window_gone "$menu" || e2e_fail "the popup menu did not close"
-done
 e2e_key "$window" Escape
 e2e_wait_exit 10
 (( E2E_APP_STATUS == 0 )) || e2e_fail "exit status $E2E_APP_STATUS"

@@ -13,6 +13,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QPushButton>
 
@@ -261,9 +262,14 @@ void TestListerAccessibility::popupMenuOpensAtTheFocusedControl_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
+    // The X11 platform follows the Menu key's press with a keyboard context menu event at the
+    // focused control; a bar or a text field must not answer that with a menu of its own.
+    QTest::addColumn<bool>("contextMenuEvent");
     for (const char *control : {"First", "addrgb", "udder", "showme"}) {
-        QTest::addRow("%s, Menu", control) << control << int(Qt::Key_Menu) << int(Qt::NoModifier);
-        QTest::addRow("%s, Shift+F10", control) << control << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+        QTest::addRow("%s, Menu", control) << control << int(Qt::Key_Menu) << int(Qt::NoModifier) << false;
+        QTest::addRow("%s, Menu on X11", control) << control << int(Qt::Key_Menu) << int(Qt::NoModifier) << true;
+        QTest::addRow("%s, context menu event", control) << control << 0 << int(Qt::NoModifier) << true;
+        QTest::addRow("%s, Shift+F10", control) << control << int(Qt::Key_F10) << int(Qt::ShiftModifier) << false;
     }
 }
 
@@ -272,14 +278,22 @@ void TestListerAccessibility::popupMenuOpensAtTheFocusedControl()
     QFETCH(QString, control);
     QFETCH(int, key);
     QFETCH(int, modifiers);
+    QFETCH(bool, contextMenuEvent);
     TListerHarness harness;
     TLister &lister = StartWithLists(harness);
     QWidget *widget = Control(lister, control);
     widget->setFocus();
     QTRY_VERIFY(widget->hasFocus() || widget->isAncestorOf(QApplication::focusWidget()));
     QWidget *focused = QApplication::focusWidget();
-    QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    if (key)
+        QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    if (contextMenuEvent) {
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, focused->rect().center(),
+                                focused->mapToGlobal(focused->rect().center()));
+        QApplication::sendEvent(focused, &event);
+    }
     QTRY_VERIFY(lister.PopupMenu1->isVisible());
+    QCOMPARE(QApplication::activePopupWidget(), lister.PopupMenu1);
     QCOMPARE(lister.PopupMenu1->pos(), focused->mapToGlobal(focused->rect().center()));
     QCOMPARE(lister.PopupMenu1->activeAction(), lister.PopupMenu1->actions().constFirst());
     QCOMPARE(lister.PopupMenu1->actions().size(), 14);
