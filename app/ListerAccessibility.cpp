@@ -5,12 +5,14 @@
 #include "controls/ControlsAccessibility.h"
 #include "platform/credits/CreditsAccessible.h"
 #include "platform/credits/ScrollingCredits.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Edit.h"
 #include "platform/widgets/FormAccessible.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/PlatformAccessibility.h"
 #include "platform/widgets/SpeedButton.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLineEdit>
@@ -87,6 +89,15 @@ void MakeAccessible(TLister &lister)
         channels[i].second->setAccessibleDescription(names[i] + QStringLiteral(" value, 0 to 255"));
     }
     lister.udder->ValueEdit()->setAccessibleName(lister.udder->toolTip().simplified());
+    // A list's field and drop-down list are named after it. (On Linux the toolkit names the
+    // list itself by its text, which a screen reader reads after the list's label.)
+    const std::pair<TComboBox *, QString> lists[] = {{lister.showme, QStringLiteral("Stored Colours")},
+                                                     {lister.listcols, QStringLiteral("Colour Labels")}};
+    for (const auto &[list, name] : lists) {
+        list->view()->setAccessibleName(name);
+        if (list->lineEdit())
+            list->lineEdit()->setAccessibleName(name);
+    }
     // A speed button's caption is its one access letter; its hint says what it does.
     for (TSpeedButton *button : {lister.Deleter, lister.Helplott, lister.engine, lister.Closeme})
         button->setAccessibleName(button->toolTip().simplified());

@@ -3,10 +3,12 @@
 #include "platform/widgets/DecorationAccessible.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/ListViewAccessible.h"
 #include "platform/widgets/PushButtonAccessible.h"
 #include "platform/widgets/Shape.h"
 #include "platform/widgets/SpeedButton.h"
 #include "platform/widgets/TextAccessible.h"
+#include "platform/widgets/UniformListView.h"
 
 namespace platform {
 
@@ -20,6 +22,8 @@ QAccessibleInterface *PlatformInterface(const QString &className, QObject *objec
         return new TTextAccessible(label, [label] { return label->Caption(); });
     if (auto *image = ExactlyA<TImage>(className, object))
         return new QAccessibleWidget(image, QAccessible::Graphic);
+    if (auto *list = ExactlyA<TUniformListView>(className, object))
+        return new TListViewAccessible(list);
     if (auto *shape = ExactlyA<TShape>(className, object))
         return new TDecorationAccessible(shape);
     return nullptr;

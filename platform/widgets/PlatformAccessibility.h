@@ -14,8 +14,8 @@ template <class T> T *ExactlyA(const QString &className, QObject *object)
 }
 
 // Teaches the toolkit's accessibility layer the platform's own controls: speed buttons as push
-// buttons, labels as static text, the picture as a graphic and shapes as decorations. Safe to
-// call more than once.
+// buttons, labels as static text, the picture as a graphic, drop-down lists as lists of items
+// and shapes as decorations. Safe to call more than once.
 void InstallPlatformAccessibility();
 
 } // namespace platform

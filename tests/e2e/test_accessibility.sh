@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # What a screen reader meets, through AT-SPI on a private session bus: every control of the
-# window with its role, a name without "&", its actions and values; no unnamed filler and no
-# hidden cancel button. The help button's Press action shows the help and the adjuster takes
-# a value set through AT-SPI.
+# window with its role, a name without "&", its actions and values, the lists with their
+# entries as list items; no unnamed object or filler and no hidden cancel button. The help
+# button's Press action shows the help and the adjuster takes a value set through AT-SPI.
 source "$E2E_LIB"
-/usr/bin/python3 -c "import pyatspi" 2>/dev/null || e2e_skip "no AT-SPI reader: python3-pyatspi is not installed"
+command -v gdbus >/dev/null || e2e_skip "no gdbus to ask AT-SPI with (Debian libglib2.0-bin)"
 if [[ -z "${E2E_PRIVATE_BUS:-}" ]]; then
   E2E_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 fi
@@ -17,8 +17,7 @@ E2E_BUS_PID=$!
 trap 'kill "$E2E_BUS_PID" 2>/dev/null; e2e_cleanup' EXIT
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-: >"$E2E_DIR/app/Huevane.mxj"
-: >"$E2E_DIR/app/labels.pxj"
+e2e_write_lists '127068212 DARK RED\r\n' 'DARK RED\r\nSEA GREEN\r\n'
 e2e_start_app
 e2e_poll 10 e2e_find_window "^Tintora 5000 MilliSeconds Interval$" || e2e_fail "no main window"
 window=$E2E_WINDOW
@@ -37,10 +36,17 @@ for line in \
   "    text|Red|actions=SetFocus" "    text|Green|actions=SetFocus" "    text|Blue|actions=SetFocus" \
   "    spin button|Colour Change Interval|actions=Increase,Decrease|value=5000/1000..30000" \
   "    radio button|Form|actions=Toggle,SetFocus" "    check box|Sound|actions=Toggle,SetFocus" \
-  "    label|Tintora 2.0" "    image|Picture"; do
+  "    label|Tintora 2.0" "    image|Picture" \
+  "    combo box|Stored Colours|actions=ShowMenu,Press" "      list|Stored Colours|actions=SetFocus" \
+  "        list item|127068212 DARK RED" "      text|Stored Colours|actions=SetFocus" \
+  "    combo box|Colour Labels|actions=ShowMenu,Press" "      list|Colour Labels|actions=SetFocus" \
+  "        list item|DARK RED" "        list item|SEA GREEN" "      text|Colour Labels|actions=SetFocus"; do
   grep -qxF -- "$line" <<<"$tree" || e2e_fail "no \"$line\" in the tree: $tree"
 done
 ! grep -q "^ *filler|" <<<"$tree" || e2e_fail "filler objects: $(grep "filler" <<<"$tree")"
+# Every object has a name, but for the engine's status line, which is empty while it rests.
+unnamed=$(grep -E '^ *[a-z ]+\|(\||$)' <<<"$tree" | grep -vxF '    label|' || true)
+[[ -z "$unnamed" ]] || e2e_fail "unnamed objects: $unnamed"
 ! grep -q "Button3\|&" <<<"$tree" || e2e_fail "the hidden button or an \"&\" in the tree: $tree"
 ! grep -q "|Help" <<<"$tree" || e2e_fail "the hidden help is in the tree"
 

@@ -6,11 +6,13 @@
 #include "controls/jvShape.h"
 #include "controls/ktMBevel.h"
 #include "platform/credits/ScrollingCredits.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Shape.h"
 #include "platform/widgets/SpeedButton.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -69,6 +71,7 @@ private slots:
     void hiddenAndDecorativeControlsAreLeftOut();
     void everyChildIsNamedAndNoFiller();
     void pressActionsClick();
+    void listsShowTheirEntriesAsItems();
     void helpJoinsTheTreeWhenShown();
     void adjusterIsASpinBox();
     void barsCarryTheirValues();
@@ -298,6 +301,55 @@ void TestListerAccessibility::popupMenuOpensAtTheFocusedControl()
     QCOMPARE(lister.PopupMenu1->activeAction(), lister.PopupMenu1->actions().constFirst());
     QCOMPARE(lister.PopupMenu1->actions().size(), 14);
     lister.PopupMenu1->hide();
+}
+
+// A list's field and drop-down list keep the list's name when its text changes; the drop-down
+// list's children are the entries as list items, and the arrows' entry is the focused one.
+void TestListerAccessibility::listsShowTheirEntriesAsItems()
+{
+    TListerHarness harness;
+    TLister &lister = StartWithLists(harness, "127068212 DARK RED\r\n255000000 \r\n");
+    PickItem(lister.showme, 1);
+    QCOMPARE(lister.showme->Text(), QStringLiteral("255000000 "));
+    QCOMPARE(Face(lister.showme->lineEdit())->text(QAccessible::Name), QStringLiteral("Stored Colours"));
+    QAccessibleInterface *list = Face(lister.showme->view());
+    QCOMPARE(list->role(), QAccessible::List);
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Stored Colours"));
+    QCOMPARE(list->childCount(), 2);
+    const QStringList entries{QStringLiteral("127068212 DARK RED"), QStringLiteral("255000000 ")};
+    for (int row = 0; row < 2; ++row) {
+        QAccessibleInterface *item = list->child(row);
+        QVERIFY(item && item->isValid());
+        QCOMPARE(item->role(), QAccessible::ListItem);
+        QCOMPARE(item->text(QAccessible::Name), entries[row]);
+        QCOMPARE(item->parent(), list);
+        QCOMPARE(list->indexOfChild(item), row);
+        QCOMPARE(list->child(row), item); // asked again, the same object
+    }
+    QVERIFY(!list->child(2));
+
+    // Dropped down, the arrows' entry has the focus and lies where it is drawn.
+    lister.showme->showPopup();
+    QTRY_VERIFY(lister.showme->view()->isVisible());
+    QTRY_VERIFY(lister.showme->view()->hasFocus());
+    QTest::keyClick(lister.showme->view(), Qt::Key_Up);
+    QAccessibleInterface *focused = list->focusChild();
+    QVERIFY(focused);
+    QCOMPARE(focused->text(QAccessible::Name), entries[0]);
+    QVERIFY(focused->state().focused);
+    QVERIFY(!list->child(1)->state().focused);
+    const QPoint middle = focused->rect().center();
+    QCOMPARE(list->childAt(middle.x(), middle.y()), focused);
+    lister.showme->hidePopup();
+
+    // The labels list follows its rows as they change.
+    QAccessibleInterface *labels = Face(lister.listcols->view());
+    QCOMPARE(labels->text(QAccessible::Name), QStringLiteral("Colour Labels"));
+    QCOMPARE(labels->childCount(), 2);
+    QCOMPARE(labels->child(1)->text(QAccessible::Name), QStringLiteral("DARK RED"));
+    lister.listcols->Items().Clear();
+    QCOMPARE(labels->childCount(), 0);
+    QVERIFY(!labels->child(1));
 }
 
 // The thumb of the focused bar, and only it, carries the frame; the frame moves on with the focus.
