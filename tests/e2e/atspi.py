@@ -5,6 +5,8 @@ with gdbus, so that no AT-SPI library is needed).
                                  role|name[|actions=A,B][|value=V/MIN..MAX], indented by depth
   atspi.py press APP NAME        does the Press action of the push button NAME
   atspi.py set-value APP NAME V  sets the value of the object NAME (a bar, a spin button)
+  atspi.py focused APP           prints role|name|bus name|path of the innermost object that has
+                                 the focus
 
 Ends with status 1 when the accessibility bus, the program or the object is not there (yet)."""
 import ast
@@ -15,6 +17,7 @@ import sys
 ACCESSIBLE = "org.a11y.atspi.Accessible"
 ACTION = "org.a11y.atspi.Action"
 VALUE = "org.a11y.atspi.Value"
+STATE_FOCUSED = 12
 # AT-SPI's names of its roles, by number, as screen readers say them (GetRoleName answers with
 # the toolkit's own words, such as "spin box").
 ROLES = (
@@ -88,6 +91,10 @@ class Accessible:
     def interfaces(self):
         return self.call(ACCESSIBLE + ".GetInterfaces")
 
+    def focused(self):
+        states = self.call(ACCESSIBLE + ".GetState")
+        return bool(states[STATE_FOCUSED // 32] & (1 << STATE_FOCUSED % 32))
+
     def actions(self):
         if ACTION not in self.interfaces():
             return []
@@ -137,6 +144,12 @@ def main():
     elif command == "set-value":
         target = find(app, sys.argv[3], {"scroll bar", "spin button"})
         target.call("org.freedesktop.DBus.Properties.Set", VALUE, "CurrentValue", f"<{float(sys.argv[4])}>")
+    elif command == "focused":
+        # The innermost one: a list that has the focus holds the entry that has it.
+        focused = [accessible for accessible, _ in objects(app) if accessible.focused()]
+        if not focused:
+            sys.exit("nothing has the focus")
+        print(f"{focused[-1].role()}|{focused[-1].name()}|{focused[-1].service}|{focused[-1].path}")
     else:
         sys.exit(f"unknown command {command}")
 

@@ -14,10 +14,10 @@ export DBUS_SESSION_BUS_ADDRESS=$private_bus
 atspi() { /usr/bin/python3 "$(dirname "$E2E_LIB")/atspi.py" "$@"; }
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_DIR/atspi.log" 2>&1 &
 E2E_BUS_PID=$!
-trap 'kill "$E2E_BUS_PID" 2>/dev/null; e2e_cleanup' EXIT
+trap 'kill "$E2E_BUS_PID" ${listener:-} 2>/dev/null; e2e_cleanup' EXIT
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-e2e_write_lists '127068212 DARK RED\r\n' 'DARK RED\r\nSEA GREEN\r\n'
+e2e_write_lists '127068212 DARK RED\r\n255000000 \r\n' 'DARK RED\r\nSEA GREEN\r\n'
 e2e_start_app
 e2e_poll 10 e2e_find_window "^Tintora 5000 MilliSeconds Interval$" || e2e_fail "no main window"
 window=$E2E_WINDOW
@@ -38,7 +38,7 @@ for line in \
   "    radio button|Form|actions=Toggle,SetFocus" "    check box|Sound|actions=Toggle,SetFocus" \
   "    label|Tintora 2.0" "    image|Picture" \
   "    combo box|Stored Colours|actions=ShowMenu,Press" "      list|Stored Colours|actions=SetFocus" \
-  "        list item|127068212 DARK RED" "      text|Stored Colours|actions=SetFocus" \
+  "        list item|127068212 DARK RED" "        list item|255000000 " "      text|Stored Colours|actions=SetFocus" \
   "    combo box|Colour Labels|actions=ShowMenu,Press" "      list|Colour Labels|actions=SetFocus" \
   "        list item|DARK RED" "        list item|SEA GREEN" "      text|Colour Labels|actions=SetFocus"; do
   grep -qxF -- "$line" <<<"$tree" || e2e_fail "no \"$line\" in the tree: $tree"
@@ -56,6 +56,29 @@ e2e_poll 5 bash -c "/usr/bin/python3 '$(dirname "$E2E_LIB")/atspi.py' tree tinto
   || e2e_fail "the help did not show: $(atspi tree tintora)"
 atspi set-value tintora "Colour Change Interval" 7000
 e2e_poll 5 e2e_find_window "^Tintora 7000 MilliSeconds Interval$" || e2e_fail "the interval did not change"
+
+# The stored colours dropped down, an arrow key in them: the screen reader is told which entry
+# the arrows are on, and finds it focused.
+e2e_click "$window" 330 238
+e2e_poll 5 e2e_find_other_window "$window" || e2e_fail "the stored colours did not drop down"
+list=$E2E_OTHER
+# As a screen reader does, ask for the news of focus changes: a program sends only what is asked for.
+"$E2E_ATSPI_LISTEN" >"$E2E_DIR/news.txt" 2>&1 &
+listener=$!
+e2e_poll 10 grep -qx listening "$E2E_DIR/news.txt" || e2e_fail "no listener: $(cat "$E2E_DIR/news.txt")"
+sleep 0.5 # the program hears of the listener from the registry
+# The list holds the keyboard; it is not a window that can be activated.
+xdotool key Down
+e2e_poll 5 grep -q " focused 1$" "$E2E_DIR/news.txt" || e2e_fail "no focus news: $(cat "$E2E_DIR/news.txt")"
+IFS='|' read -r role name _ path < <(atspi focused tintora)
+kill "$listener"
+[[ "$role" == "list item" && ( "$name" == "127068212 DARK RED" || "$name" == "255000000 " ) ]] \
+  || e2e_fail "the focus is on $role \"$name\""
+grep -qx "$path focused 1" "$E2E_DIR/news.txt" \
+  || e2e_fail "the focus news is not about $name ($path): $(cat "$E2E_DIR/news.txt")"
+e2e_screenshot "$list" accessibility-stored-list >/dev/null
+xdotool key Escape
+e2e_poll 5 e2e_window_gone "$list" || e2e_fail "the stored colours stayed dropped down"
 
 e2e_key "$window" Escape
 e2e_wait_exit 10

@@ -305,6 +305,7 @@ void TestListerAccessibility::popupMenuOpensAtTheFocusedControl()
 
 // A list's field and drop-down list keep the list's name when its text changes; the drop-down
 // list's children are the entries as list items, and the arrows' entry is the focused one.
+// (That the change is announced needs a live accessibility bridge: the AT-SPI test.)
 void TestListerAccessibility::listsShowTheirEntriesAsItems()
 {
     TListerHarness harness;
