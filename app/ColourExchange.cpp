@@ -5,6 +5,9 @@
 #include "app/ScreenPortal.h"
 #include "app/StoredPalette.h"
 #include "app/ToolsWindow.h"
+#include "controls/Adjustor.h"
+#include "controls/Gradlabl.h"
+#include "controls/jvShape.h"
 
 #include "platform/core/ColorModels.h"
 #include "platform/core/Error.h"
@@ -14,6 +17,8 @@
 #include "platform/widgets/ErrorBox.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/RadioButton.h"
 #include "platform/widgets/Shape.h"
 
 #include <QApplication>
@@ -62,6 +67,12 @@ QString ScreenPickProblem()
                           "this session has neither");
 }
 
+// "1 colour", "3 colours".
+QString Counted(qsizetype count, const char *one, const char *many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
 QFileDialog::Options DialogOptions() { return QFileDialog::DontUseNativeDialog; }
 
 QByteArrayList StoredEntries(const TComboBox &list)
@@ -91,7 +102,8 @@ TColourExchange::TColourExchange(TLister &lister) : QObject(&lister), lister_(li
     for (QWidget *child : lister_.findChildren<QWidget *>())
         child->setAcceptDrops(false);
     lister_.installEventFilter(this);
-    lister_.show->installEventFilter(this);
+    for (QWidget *onPanel : PanelParts())
+        onPanel->installEventFilter(this);
 
     for (QScrollBar *bar : {static_cast<QScrollBar *>(lister_.First), static_cast<QScrollBar *>(lister_.Second),
                             static_cast<QScrollBar *>(lister_.Third)})
@@ -132,6 +144,18 @@ bool TColourExchange::Take(const QMimeData *mime, const QString &from)
 
 void TColourExchange::Show(TColor colour, const QString &report)
 {
+    // A recall shows a colour only where "F&orm" or "&Rectangle" sends it; with neither checked
+    // nothing would move, so the user is told what would show it.
+    if (!lister_.F1->Checked() && !lister_.F2->Checked()) {
+        Report(QStringLiteral("Nothing shows %1: check Form or Rectangle, as for a stored colour").arg(HexText(colour)));
+        return;
+    }
+    // With "F&orm" checked a take ends with the focus on the adjuster, as a recall does. A recall
+    // starts from the stored list; a key or a drop may come while the red bar has the focus, and
+    // leaving that bar puts the face back to rest. So the focus leaves it before the colour is
+    // shown rather than after.
+    if (lister_.F1->Checked())
+        lister_.udder->setFocus();
     RunGuarded([&] { lister_.TakeColour(colour); });
     if (!tools_)
         return;
@@ -165,10 +189,17 @@ TToolsWindow *TColourExchange::OpenTools()
     return tools_;
 }
 
+// The top panel and what is drawn on it: the title, the shape and the engine's label cover most
+// of it, and a press on any of them is a press on the panel.
+std::array<QWidget *, 4> TColourExchange::PanelParts() const
+{
+    return {lister_.show, lister_.huevane, lister_.shaper, lister_.randshow};
+}
+
 bool TColourExchange::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == lister_.show)
-        return DragFromPanel(event);
+    if (watched != &lister_)
+        return DragFromPanel(static_cast<QWidget *>(watched), event);
     switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
@@ -190,17 +221,19 @@ bool TColourExchange::eventFilter(QObject *watched, QEvent *event)
 }
 
 // The top panel hands out the mixed colour when the left button drags away from it.
-bool TColourExchange::DragFromPanel(QEvent *event)
+bool TColourExchange::DragFromPanel(QWidget *part, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        pressed_ = mouse->button() == Qt::LeftButton;
-        pressedAt_ = mouse->position().toPoint();
+        // The title reaches below the panel's edge; only what lies on the panel counts.
+        pressedAt_ = part->mapTo(&lister_, mouse->position().toPoint());
+        pressed_ = mouse->button() == Qt::LeftButton && lister_.show->geometry().contains(pressedAt_);
     } else if (event->type() == QEvent::MouseButtonRelease) {
         pressed_ = false;
     } else if (event->type() == QEvent::MouseMove && pressed_) {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        if ((mouse->position().toPoint() - pressedAt_).manhattanLength() < QApplication::startDragDistance())
+        const QPoint at = part->mapTo(&lister_, mouse->position().toPoint());
+        if ((at - pressedAt_).manhattanLength() < QApplication::startDragDistance())
             return false;
         pressed_ = false;
         const TColor colour = lister_.MixedColour();
@@ -276,9 +309,11 @@ void TColourExchange::ExportPalette()
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(format.Write(stored.Palette)) < 0 || !file.commit())
         throw Error(QStringLiteral("Cannot create file %1").arg(fileName));
-    QString report = QStringLiteral("Exported %1 colours to %2").arg(stored.Palette.size()).arg(QFileInfo(fileName).fileName());
+    QString report = QStringLiteral("Exported %1 to %2")
+                         .arg(Counted(qsizetype(stored.Palette.size()), "colour", "colours"), QFileInfo(fileName).fileName());
     if (stored.LeftOut > 0)
-        report += QStringLiteral(" (%1 entries that are no colour left out)").arg(stored.LeftOut);
+        report += QStringLiteral(" (%1 no colour left out)")
+                      .arg(Counted(stored.LeftOut, "entry that is", "entries that are"));
     Report(report);
 }
 
@@ -298,5 +333,6 @@ void TColourExchange::ImportPalette()
     const TPalette palette = ReadPalette(file.readAll());
     for (const TPaletteEntry &entry : palette)
         lister_.showme->AppendItem(StoredEntryOf(entry));
-    Report(QStringLiteral("Imported %1 colours from %2").arg(palette.size()).arg(QFileInfo(fileName).fileName()));
+    Report(QStringLiteral("Imported %1 from %2")
+               .arg(Counted(qsizetype(palette.size()), "colour", "colours"), QFileInfo(fileName).fileName()));
 }

@@ -6,9 +6,12 @@
 #include <QPoint>
 #include <QPointer>
 
+#include <array>
+
 class QImage;
 class QMimeData;
 class QRect;
+class QWidget;
 class TLister;
 class TToolsWindow;
 
@@ -40,7 +43,8 @@ private:
     void StartPicker(const QImage &pixels, const QRect &area, int sampleSize);
     void ExportPalette();
     void ImportPalette();
-    bool DragFromPanel(QEvent *event);
+    std::array<QWidget *, 4> PanelParts() const;
+    bool DragFromPanel(QWidget *part, QEvent *event);
 
     TLister &lister_;
     QPointer<TToolsWindow> tools_;

@@ -119,6 +119,9 @@ QRect TColourPicker::LoupeRect() const
         loupe.moveRight(point_.x() - gap);
     if (loupe.bottom() >= height())
         loupe.moveBottom(point_.y() - gap);
+    // The picture area is lower than the loupe fits above or below the point; beside the point
+    // it may lie at any height and still leave the point in view.
+    loupe.moveTop(std::clamp(loupe.top(), 0, std::max(0, height() - loupe.height())));
     return loupe;
 }
 

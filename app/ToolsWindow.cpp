@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <array>
@@ -58,8 +59,13 @@ TToolsWindow::TToolsWindow(TServices services, QWidget *owner)
     status_->setObjectName(QStringLiteral("Status"));
     status_->setAccessibleName(QStringLiteral("Status"));
     status_->setWordWrap(true);
+    // A message can be selected and copied, to be looked up or passed on.
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     status_->setMinimumHeight(status_->fontMetrics().height() * 2);
     layout->addWidget(status_);
+    // Escape closes it as it closes a dialog; an open drop-down list takes the key first.
+    auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
     Refresh();
 }
 
@@ -126,10 +132,13 @@ QWidget *TToolsWindow::BuildPicking()
     sample_->setAccessibleName(QStringLiteral("Sample size"));
     for (const int size : {1, 3, 5})
         sample_->addItem(QStringLiteral("%1 × %1 average").arg(size), size);
+    auto *sampleLabel = new QLabel(QStringLiteral("Sa&mple:"), box);
+    sampleLabel->setBuddy(sample_);
     connect(pickScreen_, &QPushButton::clicked, this, [this] { services_.PickFromScreen(sample_->currentData().toInt()); });
     connect(pickPicture, &QPushButton::clicked, this, [this] { services_.PickFromPicture(sample_->currentData().toInt()); });
     row->addWidget(pickScreen_);
     row->addWidget(pickPicture);
+    row->addWidget(sampleLabel);
     row->addWidget(sample_);
     return box;
 }
@@ -143,12 +152,15 @@ QWidget *TToolsWindow::BuildPalettes()
     exportFormat_->setAccessibleName(QStringLiteral("Palette format"));
     exportFormat_->addItems({QStringLiteral("GIMP palette (.gpl)"), QStringLiteral("CSS custom properties (.css)"),
                              QStringLiteral("JSON (.json)")});
+    auto *formatLabel = new QLabel(QStringLiteral("&Format:"), box);
+    formatLabel->setBuddy(exportFormat_);
     auto *exporter = new QPushButton(QStringLiteral("&Export…"), box);
     exporter->setObjectName(QStringLiteral("ExportPalette"));
     auto *importer = new QPushButton(QStringLiteral("&Import…"), box);
     importer->setObjectName(QStringLiteral("ImportPalette"));
     connect(exporter, &QPushButton::clicked, this, [this] { services_.ExportPalette(); });
     connect(importer, &QPushButton::clicked, this, [this] { services_.ImportPalette(); });
+    row->addWidget(formatLabel);
     row->addWidget(exportFormat_, 1);
     row->addWidget(exporter);
     row->addWidget(importer);

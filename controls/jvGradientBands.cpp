@@ -17,6 +17,12 @@ int Trunc(double value) { return static_cast<int>(value); }
 
 TPoint Point(double x, double y) { return TPoint(Trunc(x), Trunc(y)); }
 
+// The ratio numerator / denominator cut toward zero, exactly. Band edges that are whole
+// numbers in exact arithmetic can come out a hair short in reals and be cut one lower,
+// leaving a row or column between two bands unpainted; the patterns whose steps are
+// ratios of the size are computed this way.
+int Cut(long long numerator, long long denominator) { return int(numerator / denominator); }
+
 // Appends the pieces of one pattern, each coloured by its band index.
 class TBandWriter {
 public:
@@ -227,15 +233,20 @@ void UOpenLeft(TBandWriter &out, int width, int height)
 
 void UOpenTop(TBandWriter &out, int width, int height)
 {
-    const double dx = width / 2.0 / 255;
-    const double dy = height / 255.0;
+    // dx = width / 2 / 255 and dy = height / 255, in 510ths and 255ths.
+    const long long w = width;
+    const long long h = height;
     for (int i = 0; i < out.Bands(); ++i) {
-        const double x = i;
-        out.Polygon(i, {Point(x * dx, 0), Point(x * dx, height - 1 - x * dy),
-                        Point(width - 1 - x * dx, height - 1 - x * dy), Point(width - 1 - x * dx, 0),
-                        Point(width - 1 - x * dx - dx, 0),
-                        Point(width - 1 - x * dx - dx, height - 1 - x * dy - dy),
-                        Point(dx + x * dx, height - 1 - x * dy - dy), Point(dx + x * dx, 0)});
+        const long long x = i;
+        const int outerLeft = Cut(x * w, 510);
+        const int innerLeft = Cut((x + 1) * w, 510);
+        const int outerRight = Cut(510 * (w - 1) - x * w, 510);
+        const int innerRight = Cut(510 * (w - 1) - (x + 1) * w, 510);
+        const int outerBottom = Cut(255 * (h - 1) - x * h, 255);
+        const int innerBottom = Cut(255 * (h - 1) - (x + 1) * h, 255);
+        out.Polygon(i, {TPoint(outerLeft, 0), TPoint(outerLeft, outerBottom), TPoint(outerRight, outerBottom),
+                        TPoint(outerRight, 0), TPoint(innerRight, 0), TPoint(innerRight, innerBottom),
+                        TPoint(innerLeft, innerBottom), TPoint(innerLeft, 0)});
     }
 }
 
@@ -322,27 +333,41 @@ void Halves(TBandWriter &out, int width, int height)
 
 // ---- L shapes closing in on a top corner
 
+// The edges of L band i, with dx = width / 255 and dy = height / 255 in 255ths.
+struct TLEdges {
+    int Outer;       // i dx from the left
+    int Inner;       // (i + 1) dx from the left
+    int OuterBottom; // height - 1 - i dy
+    int InnerBottom; // height - 1 - (i + 1) dy
+};
+
+TLEdges LEdges(int i, int width, int height)
+{
+    const long long x = i;
+    const long long h = height;
+    return {Cut(x * width, 255), Cut((x + 1) * width, 255), Cut(255 * (h - 1) - x * h, 255),
+            Cut(255 * (h - 1) - (x + 1) * h, 255)};
+}
+
 void LToTopRight(TBandWriter &out, int width, int height)
 {
-    const double dx = width / 255.0;
-    const double dy = height / 255.0;
     for (int i = 0; i < out.Bands(); ++i) {
-        const double x = i;
-        out.Polygon(i, {Point(x * dx, 0), Point(x * dx, height - 1 - x * dy), Point(width - 1, height - 1 - x * dy),
-                        Point(width - 1, height - 1 - x * dy - dy), Point(dx + x * dx, height - 1 - x * dy - dy),
-                        Point(dx + x * dx, 0)});
+        const TLEdges e = LEdges(i, width, height);
+        out.Polygon(i, {TPoint(e.Outer, 0), TPoint(e.Outer, e.OuterBottom), TPoint(width - 1, e.OuterBottom),
+                        TPoint(width - 1, e.InnerBottom), TPoint(e.Inner, e.InnerBottom), TPoint(e.Inner, 0)});
     }
 }
 
 void LToTopLeft(TBandWriter &out, int width, int height)
 {
-    const double dx = width / 255.0;
-    const double dy = height / 255.0;
+    // Measured from the right: width - 1 - i dx.
+    const long long w = width;
     for (int i = 0; i < out.Bands(); ++i) {
-        const double x = i;
-        out.Polygon(i, {Point(width - 1 - x * dx, 0), Point(width - 1 - x * dx, height - 1 - x * dy),
-                        Point(0, height - 1 - x * dy), Point(0, height - 1 - x * dy - dy),
-                        Point(width - 1 - x * dx - dx, height - 1 - x * dy - dy), Point(width - 1 - x * dx - dx, 0)});
+        const TLEdges e = LEdges(i, width, height);
+        const int outer = Cut(255 * (w - 1) - i * w, 255);
+        const int inner = Cut(255 * (w - 1) - (i + 1) * w, 255);
+        out.Polygon(i, {TPoint(outer, 0), TPoint(outer, e.OuterBottom), TPoint(0, e.OuterBottom),
+                        TPoint(0, e.InnerBottom), TPoint(inner, e.InnerBottom), TPoint(inner, 0)});
     }
 }
 
@@ -350,11 +375,11 @@ void LToTopLeft(TBandWriter &out, int width, int height)
 
 void DownAndUp(TBandWriter &out, int width, int height)
 {
-    const double f = height / 255.0;
+    // f = height / 255 and g = i f, in 255ths.
+    const long long h = height;
     for (int i = 0; i < out.Bands(); ++i) {
-        const double g = i * f;
-        out.Fill(i, Rect(0, Trunc(g), width / 2, Trunc(f + g)));
-        out.Fill(i, Rect(width / 2, Trunc(height - 1 - g - f), width - 1, Trunc(height - 1 - g)));
+        out.Fill(i, Rect(0, Cut(i * h, 255), width / 2, Cut((i + 1) * h, 255)));
+        out.Fill(i, Rect(width / 2, Cut(255 * (h - 1) - (i + 1) * h, 255), width - 1, Cut(255 * (h - 1) - i * h, 255)));
     }
 }
 

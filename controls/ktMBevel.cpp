@@ -37,6 +37,18 @@ int BoundedWidth(int value, int width, int height)
     return std::clamp(value, 0, std::max({width, height, 0}) + 1);
 }
 
+int BorderLineWidth(int value, int bevelWidth, int width, int height)
+{
+    // Past this width the line's round ends cover every column of the control in each of
+    // its rows, so only the rows it covers are left to tell widths apart; which rows they
+    // are depends on the parity of the width, through the half width that places the line.
+    const long long reach = std::min(std::max(bevelWidth, 0), std::max({width, height, 0})) + 1LL;
+    const long long saturated = 2 * (reach * reach + std::max({width, height, 0})) + 2;
+    if (value <= saturated)
+        return std::max(value, 0);
+    return int(saturated + ((value - saturated) & 1));
+}
+
 TMultiBevelRects MultiBevelRects(int width, int height, int bevelWidth, int borderWidth, bool outerBevel)
 {
     const TRect outer = Rect(0, 0, width, height);
@@ -219,7 +231,7 @@ void TktMultiBevel::PaintRect(TCanvas &canvas)
 void TktMultiBevel::PaintBar(TCanvas &canvas)
 {
     const int bevelWidth = BoundedWidth(bevelWidth_, width(), height());
-    const int borderWidth = BoundedWidth(borderWidth_, width(), height());
+    const int borderWidth = BorderLineWidth(borderWidth_, bevelWidth, width(), height());
     const TBevelBar bar = BevelBar(shape_, width(), height(), bevelWidth, borderWidth);
 
     if (!transparent_)

@@ -28,6 +28,10 @@ TBevelEdgeColors BevelEdgeColors(TBevelStyle style, platform::TColor highlight, 
 // Widths below zero draw as zero.
 int BoundedWidth(int value, int width, int height);
 
+// The width of a bar shape's border line, bounded the same way but never to a width of the
+// other parity: an odd line lies one pixel further in than an even one, at every width.
+int BorderLineWidth(int value, int bevelWidth, int width, int height);
+
 // Where the rectangle shape draws: the outer bevel, the border band (on the outer
 // rectangle when there is no outer bevel) and the inner bevel.
 struct TMultiBevelRects {

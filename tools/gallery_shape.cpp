@@ -97,6 +97,34 @@ void Figures(const QString &folder)
     Save(face, folder, "shape_figures");
 }
 
+// The figures made of ellipses and the bowls with wide pens, filled with the brush and with a
+// gradient: the pen's band is whole and the bowls' straight sides straight.
+void WidePens(const QString &folder)
+{
+    constexpr std::array shapes{jstEllipse,    jstCircle,      jstBowlLeft,      jstBowlRight,   jstBowlDown,
+                                jstBowlUp,     jstCloudLeft,   jstCloudRight,    jstDoubleOval,  jstDoubleOvalV,
+                                jstTorus,      jst2HoleHoriz,  jst2HoleVert,     jstPistacheTop, jstPistacheBottom,
+                                jstPistacheLeft, jstPistacheRight, jst1Hole,     jst1HoleBig,    jstflower};
+    constexpr std::array pens{2, 3, 4};
+    const int cellWidth = cellShape.width() + gap;
+    const int cellHeight = cellShape.height() + labelHeight + gap;
+    const int columns = int(pens.size()) * 2;
+    QWidget *face = NewFace(QSize(columns * cellWidth + gap, int(shapes.size()) * cellHeight + gap));
+    for (std::size_t row = 0; row < shapes.size(); ++row) {
+        const QPoint rowAt(gap, int(row) * cellHeight + gap);
+        AddLabel(face, rowAt, columns * cellWidth,
+                 QStringLiteral("%1: pens 2, 3 and 4, each with the brush and with a gradient")
+                     .arg(QLatin1String(shapeNames[shapes[row]])));
+        for (std::size_t column = 0; column < std::size_t(columns); ++column)
+            AddShape(face, rowAt + QPoint(int(column) * cellWidth, labelHeight), cellShape, [&](TjvShape &s) {
+                s.SetShape(shapes[row]);
+                s.Pen().SetWidth(pens[column / 2]);
+                s.SetGradient(column % 2 == 1);
+            });
+    }
+    Save(face, folder, "shape_wide_pens");
+}
+
 // Every pattern on a rectangle, and the window's status area with its own settings.
 void Patterns(const QString &folder)
 {
@@ -186,6 +214,7 @@ int main(int argc, char **argv)
 {
     return gallery::Run(argc, argv, [](const QString &folder) {
         Figures(folder);
+        WidePens(folder);
         Patterns(folder);
         Captions(folder);
     });

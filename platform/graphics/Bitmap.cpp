@@ -1,6 +1,7 @@
 #include "platform/graphics/Bitmap.h"
 
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/CompositionScope.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -53,9 +54,8 @@ void TBitmap::Assign(const QImage &image)
     const qreal ratio = image.devicePixelRatio();
     Rebuild(int(image.width() / ratio), int(image.height() / ratio), monochrome_, ratio);
     TCanvas &canvas = Canvas();
-    canvas.Painter().setCompositionMode(QPainter::CompositionMode_Source);
+    const TCompositionScope scope(canvas.Painter(), QPainter::CompositionMode_Source);
     canvas.Painter().drawImage(QRectF(0, 0, width_, height_), image);
-    canvas.Painter().setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 void TBitmap::Rebuild(int width, int height, bool monochrome, qreal devicePixelRatio)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Color.h"
+#include "platform/graphics/BitmapSource.h"
 
 #include <QImage>
 #include <memory>
@@ -13,17 +14,16 @@ class TCanvas;
 // its own canvas. Sizes are logical pixels; at a device pixel ratio above 1 the pixels
 // behind them are that many times denser, so drawing stays crisp on such screens.
 // A new or resized bitmap is white.
-class TBitmap {
+class TBitmap : public TBitmapSource {
 public:
     TBitmap();
     TBitmap(int width, int height, bool monochrome = false, qreal devicePixelRatio = 1.0);
-    ~TBitmap();
+    ~TBitmap() override;
     TBitmap(const TBitmap &) = delete;
     TBitmap &operator=(const TBitmap &) = delete;
 
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    bool Empty() const { return width_ <= 0 || height_ <= 0; }
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
     void SetWidth(int value);
     void SetHeight(int value);
     void SetSize(int width, int height);
@@ -34,8 +34,8 @@ public:
     void SetDevicePixelRatio(qreal value);
 
     // A transparent bitmap is drawn by TCanvas::Draw without its transparent colour.
-    bool Transparent() const { return transparent_; }
-    TColor TransparentColor() const { return transparentColor_; }
+    bool Transparent() const override { return transparent_; }
+    TColor TransparentColor() const override { return transparentColor_; }
     void SetTransparent(bool value) { transparent_ = value; }
     void SetTransparentColor(TColor value) { transparentColor_ = value; }
 
@@ -45,7 +45,7 @@ public:
 
     // The pixels as they are now (RGB32, or Mono with black at index 0 and white at 1).
     // The reference stays valid until the next size or format change.
-    const QImage &Image() const { return image_; }
+    const QImage &Image() const override { return image_; }
     // Replaces size and pixels by a copy of the image, at its device pixel ratio.
     void Assign(const QImage &image);
 

@@ -1,9 +1,11 @@
 #include "platform/graphics/Canvas.h"
 
-#include "platform/graphics/Bitmap.h"
-#include "platform/graphics/TextLayout.h"
+#include "platform/graphics/CompositionScope.h"
+#include "platform/graphics/GdiTables.h"
+#include "platform/graphics/PixelPlotter.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
@@ -21,198 +23,135 @@ TRect Normalised(int x1, int y1, int x2, int y2)
     return Rect(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
 }
 
-QPainter::CompositionMode CompositionOf(TPenMode mode)
-{
-    switch (mode) {
-    case pmXor:
-        return QPainter::RasterOp_SourceXorDestination;
-    case pmNot:
-        return QPainter::RasterOp_NotDestination;
-    case pmNotXor:
-        return QPainter::RasterOp_NotSourceXorDestination;
-    case pmCopy:
-        break;
-    }
-    return QPainter::CompositionMode_SourceOver;
-}
-
-QPainter::CompositionMode CompositionOf(TRasterOp rop)
-{
-    switch (rop) {
-    case SRCPAINT:
-        return QPainter::RasterOp_SourceOrDestination;
-    case SRCAND:
-        return QPainter::RasterOp_SourceAndDestination;
-    case SRCINVERT:
-        return QPainter::RasterOp_SourceXorDestination;
-    case SRCCOPY:
-        break;
-    }
-    return QPainter::CompositionMode_SourceOver;
-}
-
 Qt::BrushStyle QtStyleOf(TBrushStyle style)
 {
     switch (style) {
     case bsClear:
         return Qt::NoBrush;
-    case bsHorizontal:
-        return Qt::HorPattern;
-    case bsVertical:
-        return Qt::VerPattern;
-    case bsFDiagonal:
-        return Qt::FDiagPattern;
-    case bsBDiagonal:
-        return Qt::BDiagPattern;
-    case bsCross:
-        return Qt::CrossPattern;
-    case bsDiagCross:
-        return Qt::DiagCrossPattern;
     case bsSolid:
-        break;
+        return Qt::SolidPattern;
+    default:
+        return HatchStyle(style - bsHorizontal);
     }
-    return Qt::SolidPattern;
 }
 
 // On and off lengths of the dotted 1-pixel pens; solid pens have none.
-std::span<const int> DashPattern(TPenStyle style)
-{
-    static constexpr std::array dash{18, 6};
-    static constexpr std::array dot{3, 3};
-    static constexpr std::array dashDot{9, 6, 3, 6};
-    static constexpr std::array dashDotDot{9, 3, 3, 3, 3, 3};
-    switch (style) {
-    case psDash:
-        return dash;
-    case psDot:
-        return dot;
-    case psDashDot:
-        return dashDot;
-    case psDashDotDot:
-        return dashDotDot;
-    default:
-        return {};
-    }
-}
-
-// A pixel value combined with a colour the way a pen mode does it (alpha kept).
-QRgb Combine(QRgb pixel, QRgb colour, TPenMode mode)
-{
-    constexpr QRgb channels = 0x00FFFFFFu;
-    const QRgb alpha = pixel & ~channels;
-    switch (mode) {
-    case pmXor:
-        return alpha | ((pixel ^ colour) & channels);
-    case pmNot:
-        return alpha | (~pixel & channels);
-    case pmNotXor:
-        return alpha | (~(pixel ^ colour) & channels);
-    case pmCopy:
-        break;
-    }
-    return 0xFF000000u | (colour & channels);
-}
-
-// Puts single pixels of 1-pixel pens: straight into a plain image where nothing stands
-// between the canvas and the pixels, else as runs of painter fills.
-class TPixelPlotter {
-public:
-    TPixelPlotter(QPainter &painter, TPenMode mode) : painter_(painter), mode_(mode)
-    {
-        const QTransform transform = painter.deviceTransform();
-        QPaintDevice *device = painter.device();
-        if (device->devType() != QInternal::Image || painter.hasClipping()
-            || transform.type() > QTransform::TxTranslate || transform.dx() != std::floor(transform.dx())
-            || transform.dy() != std::floor(transform.dy()))
-            return;
-        QImage *image = static_cast<QImage *>(device);
-        const QImage::Format format = image->format();
-        if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32
-            && format != QImage::Format_ARGB32_Premultiplied)
-            return;
-        // The painter writes into the image's current buffer: write into the same one.
-        bits_ = reinterpret_cast<QRgb *>(const_cast<uchar *>(image->constBits()));
-        stride_ = image->bytesPerLine() / int(sizeof(QRgb));
-        width_ = image->width();
-        height_ = image->height();
-        dx_ = int(transform.dx());
-        dy_ = int(transform.dy());
-    }
-    ~TPixelPlotter() { Flush(); }
-    TPixelPlotter(const TPixelPlotter &) = delete;
-    TPixelPlotter &operator=(const TPixelPlotter &) = delete;
-
-    void Plot(int x, int y, QRgb colour)
-    {
-        if (bits_) {
-            x += dx_;
-            y += dy_;
-            if (x >= 0 && y >= 0 && x < width_ && y < height_) {
-                QRgb &pixel = bits_[std::ptrdiff_t(y) * stride_ + x];
-                pixel = Combine(pixel, colour, mode_);
-            }
-            return;
-        }
-        if (runLength_ > 0 && colour == runColour_ && Extends(x, y))
-            return;
-        Flush();
-        run_ = QRect(x, y, 1, 1);
-        runColour_ = colour;
-        runLength_ = 1;
-    }
-
-    void Flush()
-    {
-        if (runLength_ == 0)
-            return;
-        painter_.setCompositionMode(CompositionOf(mode_));
-        painter_.fillRect(run_, QColor::fromRgb(runColour_));
-        painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        runLength_ = 0;
-    }
-
-private:
-    // Grows the current run by (x, y) when it lies next to it along the run's direction.
-    bool Extends(int x, int y)
-    {
-        const bool horizontal = y == run_.top() && (runLength_ == 1 || run_.height() == 1);
-        const bool vertical = x == run_.left() && (runLength_ == 1 || run_.width() == 1);
-        if (horizontal && x == run_.right() + 1)
-            run_.setRight(x);
-        else if (horizontal && x == run_.left() - 1)
-            run_.setLeft(x);
-        else if (vertical && y == run_.bottom() + 1)
-            run_.setBottom(y);
-        else if (vertical && y == run_.top() - 1)
-            run_.setTop(y);
-        else
-            return false;
-        ++runLength_;
-        return true;
-    }
-
-    QPainter &painter_;
-    TPenMode mode_;
-    QRgb *bits_ = nullptr;
-    int stride_ = 0;
-    int width_ = 0;
-    int height_ = 0;
-    int dx_ = 0;
-    int dy_ = 0;
-    QRect run_;
-    QRgb runColour_ = 0;
-    int runLength_ = 0;
-};
+std::span<const int> DashPattern(TPenStyle style) { return ThinDashes(style); }
 
 // Wide pens are centred on the 1-pixel outline: a line through pixel p covers
 // p - w/2 .. p + (w-1)/2, so odd widths sit on pixel centres and even ones on pixel edges.
 double WideOffset(int width) { return width % 2 ? 0.5 : 0.0; }
 
+// Where the ellipse in box, drawn with a wide pen, is crossed by the ray at `angle` from its
+// centre, in the painter's coordinates for that pen.
+QPointF WideArcPoint(const TWedge &wedge, const TRect &box, double angle, int width)
+{
+    const double shift = WideOffset(width) - 0.5;
+    return wedge.Towards(angle, (box.Width() - 1) / 2.0, (box.Height() - 1) / 2.0) + QPointF(shift, shift);
+}
+
+// The arc from `from` turning `sweep` counter-clockwise as a line through points at most a
+// pixel or so apart, for a wide pen.
+QPolygonF WideArc(const TWedge &wedge, const TRect &box, double from, double sweep, int width)
+{
+    const int steps = std::clamp(int(sweep * std::max(box.Width(), box.Height())), 8, 4096);
+    QPolygonF arc;
+    arc.reserve(steps + 1);
+    for (int i = 0; i <= steps; ++i)
+        arc.append(WideArcPoint(wedge, box, from + sweep * i / steps, width));
+    return arc;
+}
+
+// Pixels in the order a dashed pen walks them: counter-clockwise about `origin`, from the
+// direction `from` on, each step to a touching pixel where one is left, so that a staircase
+// of pixels is walked as one line.
+std::vector<TPoint> WalkOrder(const TSpans &pixels, QPointF origin, double from)
+{
+    constexpr double fullTurn = 2 * std::numbers::pi;
+    std::vector<std::pair<double, TPoint>> keyed;
+    for (const TSpan &span : pixels)
+        for (int x = span.Left; x < span.Right; ++x) {
+            double turn = std::atan2(-(span.Y + 0.5 - origin.y()), x + 0.5 - origin.x()) - from;
+            while (turn < 0)
+                turn += fullTurn;
+            keyed.emplace_back(turn, TPoint(x, span.Y));
+        }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    const auto keyOf = [](TPoint p) { return (quint64(quint32(p.x())) << 32) | quint32(p.y()); };
+    QHash<quint64, std::size_t> index;
+    index.reserve(qsizetype(keyed.size()));
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        index.insert(keyOf(keyed[i].second), i);
+    std::vector<bool> visited(keyed.size(), false);
+    std::vector<TPoint> walk;
+    walk.reserve(keyed.size());
+    std::size_t first = 0;
+    std::optional<std::size_t> current;
+    while (walk.size() < keyed.size()) {
+        std::optional<std::size_t> next;
+        if (current) {
+            const TPoint at = keyed[*current].second;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const auto found = index.constFind(keyOf(at + TPoint(dx, dy)));
+                    if (found != index.constEnd() && !visited[*found] && (!next || *found < *next))
+                        next = *found;
+                }
+        }
+        if (!next) {
+            while (visited[first])
+                ++first;
+            next = first;
+        }
+        visited[*next] = true;
+        walk.push_back(keyed[*next].second);
+        current = next;
+    }
+    return walk;
+}
+
+double AngleFrom(QPointF origin, QPointF p) { return std::atan2(-(p.y() - origin.y()), p.x() - origin.x()); }
+
+// Plots the pixels of a 1-pixel line one after the other, in the pen's colour where the
+// pattern is on and, with opaque gaps, in the gap colour where it is off.
+class TDashedPlotter {
+public:
+    TDashedPlotter(TPixelPlotter &plotter, std::span<const int> pattern, QRgb colour, std::optional<QRgb> gapColour)
+        : plotter_(plotter), pattern_(pattern), colour_(colour), gapColour_(gapColour),
+          left_(pattern.empty() ? 0 : pattern[0])
+    {
+    }
+
+    void operator()(int x, int y)
+    {
+        if (pattern_.empty()) {
+            plotter_.Plot(x, y, colour_);
+            return;
+        }
+        if (dash_ % 2 == 0)
+            plotter_.Plot(x, y, colour_);
+        else if (gapColour_)
+            plotter_.Plot(x, y, *gapColour_);
+        if (--left_ == 0) {
+            dash_ = (dash_ + 1) % pattern_.size();
+            left_ = pattern_[dash_];
+        }
+    }
+
+private:
+    TPixelPlotter &plotter_;
+    std::span<const int> pattern_;
+    QRgb colour_;
+    std::optional<QRgb> gapColour_;
+    std::size_t dash_ = 0;
+    int left_;
+};
+
 } // namespace
 
 // The kinds of boxed figure and their extra parameters.
 struct TCanvas::TFigure {
-    enum TKind { rectangle, roundRect, ellipse, pie } Kind = rectangle;
+    enum TKind { rectangle, roundRect, ellipse, pie, chord } Kind = rectangle;
     int CornerWidth = 0;
     int CornerHeight = 0;
     TPoint Start;
@@ -358,54 +297,42 @@ void TCanvas::Polyline(std::span<const TPoint> points)
     const double offset = WideOffset(width);
     for (const TPoint &p : points)
         line.append(QPointF(p.x() + offset, p.y() + offset));
-    BeginWideStroke();
-    painter_->drawPolyline(line);
-    EndWideStroke();
+    StrokeWide([&line](QPainter &painter) { painter.drawPolyline(line); });
 }
 
 int TCanvas::PenWidth() const { return std::max(1, pen_.Width()); }
 
 void TCanvas::StrokeThin(std::span<const TPoint> points, bool closed)
 {
-    const QRgb colour = ToQColor(pen_.Color()).rgb();
-    const std::span<const int> pattern = DashPattern(pen_.Style());
-    const bool opaqueGaps = BkMode() == bkOpaque;
-    const QRgb gapColour = ToQColor(BkColor()).rgb();
     TPixelPlotter plotter(*painter_, pen_.Mode());
-    std::size_t dash = 0;
-    int left = pattern.empty() ? 0 : pattern[0];
-    const auto plot = [&](int x, int y) {
-        if (pattern.empty()) {
-            plotter.Plot(x, y, colour);
-            return;
-        }
-        if (dash % 2 == 0)
-            plotter.Plot(x, y, colour);
-        else if (opaqueGaps)
-            plotter.Plot(x, y, gapColour);
-        if (--left == 0) {
-            dash = (dash + 1) % pattern.size();
-            left = pattern[dash];
-        }
-    };
+    TDashedPlotter plot(plotter, DashPattern(pen_.Style()), ToQColor(pen_.Color()).rgb(), DashGapColour());
     for (std::size_t i = 1; i < points.size(); ++i)
         ForEachLinePixel(points[i - 1], points[i], plot);
     if (closed)
         ForEachLinePixel(points.back(), points.front(), plot);
 }
 
-void TCanvas::BeginWideStroke()
+std::optional<QRgb> TCanvas::DashGapColour() const
 {
-    QPen pen(ToQColor(pen_.Color()), PenWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    painter_->setPen(pen);
-    painter_->setBrush(Qt::NoBrush);
-    painter_->setCompositionMode(CompositionOf(pen_.Mode()));
+    return BkMode() == bkOpaque ? std::optional<QRgb>(ToQColor(BkColor()).rgb()) : std::nullopt;
 }
 
-void TCanvas::EndWideStroke()
+void TCanvas::StrokeWalk(const std::vector<TPoint> &walk)
 {
+    TPixelPlotter plotter(*painter_, pen_.Mode());
+    TDashedPlotter plot(plotter, DashPattern(pen_.Style()), ToQColor(pen_.Color()).rgb(), DashGapColour());
+    for (const TPoint &p : walk)
+        plot(p.x(), p.y());
+}
+
+template <typename Drawing>
+void TCanvas::StrokeWide(Drawing &&draw)
+{
+    const TCompositionScope scope(*painter_, PenModeComposition(pen_.Mode()));
+    painter_->setPen(QPen(ToQColor(pen_.Color()), PenWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter_->setBrush(Qt::NoBrush);
+    draw(*painter_);
     painter_->setPen(Qt::NoPen);
-    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 // ---- figures
@@ -427,6 +354,37 @@ void TCanvas::Pie(int x1, int y1, int x2, int y2, int xs, int ys, int xe, int ye
     DrawFigure(Normalised(x1, y1, x2, y2), TFigure{TFigure::pie, 0, 0, TPoint(xs, ys), TPoint(xe, ye)});
 }
 
+void TCanvas::Chord(int x1, int y1, int x2, int y2, int xs, int ys, int xe, int ye)
+{
+    DrawFigure(Normalised(x1, y1, x2, y2), TFigure{TFigure::chord, 0, 0, TPoint(xs, ys), TPoint(xe, ye)});
+}
+
+void TCanvas::Arc(int x1, int y1, int x2, int y2, int xs, int ys, int xe, int ye)
+{
+    if (pen_.Style() == psClear)
+        return;
+    TRect box = Normalised(x1, y1, x2, y2);
+    const int width = PenWidth();
+    if (pen_.Style() == psInsideFrame && width > 1)
+        box = Inset(box, width);
+    const TWedge wedge(box, TPoint(xs, ys), TPoint(xe, ye));
+    if (width > 1) {
+        const QPolygonF arc = WideArc(wedge, box, wedge.From(), wedge.Sweep(), width);
+        StrokeWide([&arc](QPainter &painter) { painter.drawPolyline(arc); });
+        return;
+    }
+    ArcSpans(box, TPoint(xs, ys), TPoint(xe, ye), outline_);
+    if (DashPattern(pen_.Style()).empty())
+        PaintSpans(outline_, QBrush(ToQColor(pen_.Color())), pen_.Mode());
+    else
+        StrokeWalk(WalkOrder(outline_, wedge.Centre(), wedge.From()));
+}
+
+TRect TCanvas::Inset(const TRect &box, int width)
+{
+    return Rect(box.Left + width / 2, box.Top + width / 2, box.Right - (width - 1) / 2, box.Bottom - (width - 1) / 2);
+}
+
 void TCanvas::FigureSpans(const TRect &box, const TFigure &figure, TSpans &out) const
 {
     switch (figure.Kind) {
@@ -442,6 +400,9 @@ void TCanvas::FigureSpans(const TRect &box, const TFigure &figure, TSpans &out) 
     case TFigure::pie:
         PieSpans(box, figure.Start, figure.End, out);
         break;
+    case TFigure::chord:
+        ChordSpans(box, figure.Start, figure.End, out);
+        break;
     }
 }
 
@@ -455,45 +416,151 @@ void TCanvas::DrawFigure(TRect box, const TFigure &figure)
         return;
     }
     if (pen_.Style() == psInsideFrame && width > 1)
-        box = Rect(box.Left + width / 2, box.Top + width / 2, box.Right - (width - 1) / 2,
-                   box.Bottom - (width - 1) / 2);
-    FigureSpans(box, figure, figure_);
-    SplitOutline(figure_, outline_, inside_);
-    FillSpans(inside_);
-    if (width == 1) {
-        PaintSpans(outline_, QBrush(ToQColor(pen_.Color())), pen_.Mode());
+        box = Inset(box, width);
+    if (width > 1) {
+        DrawWideFigure(box, figure, width);
         return;
     }
+    FigureSpans(box, figure, figure_);
+    SplitOutline(figure_, outline_, inside_);
+    if (figure.Kind == TFigure::pie)
+        AddCoincidentRadial(box, figure);
+    FillSpans(inside_);
+    if (DashPattern(pen_.Style()).empty())
+        PaintSpans(outline_, QBrush(ToQColor(pen_.Color())), pen_.Mode());
+    else
+        StrokeDashedOutline(box, figure);
+}
+
+void TCanvas::AddCoincidentRadial(const TRect &box, const TFigure &figure)
+{
+    CoincidentRadialSpans(box, figure.Start, figure.End, band_);
+    if (band_.empty())
+        return;
+    UniteSpans(outline_, band_, centreLine_);
+    outline_.swap(centreLine_);
+    SubtractSpans(inside_, band_, centreInside_);
+    inside_.swap(centreInside_);
+}
+
+void TCanvas::StrokeDashedOutline(const TRect &box, const TFigure &figure)
+{
+    // A dashed pen walks the outline counter-clockwise: a rectangle from its top-left corner
+    // like a polygon, round figures from 3 o'clock about their centre, and the figures cut
+    // from an ellipse from the start of their arc, about a point from which the whole
+    // outline is seen.
+    const QPointF centre((box.Left + box.Right) / 2.0, (box.Top + box.Bottom) / 2.0);
+    switch (figure.Kind) {
+    case TFigure::rectangle: {
+        const std::array corners{TPoint(box.Left, box.Top), TPoint(box.Left, box.Bottom - 1),
+                                 TPoint(box.Right - 1, box.Bottom - 1), TPoint(box.Right - 1, box.Top)};
+        StrokeThin(corners, true);
+        return;
+    }
+    case TFigure::roundRect:
+    case TFigure::ellipse:
+        StrokeWalk(WalkOrder(outline_, centre, 0));
+        return;
+    case TFigure::pie:
+    case TFigure::chord: {
+        const TWedge wedge(box, figure.Start, figure.End);
+        const double a = box.Width() / 2.0;
+        const double b = box.Height() / 2.0;
+        const QPointF arcStart = wedge.Towards(wedge.From(), a, b);
+        const QPointF arcMiddle = wedge.Towards(wedge.From() + wedge.Sweep() / 2, a, b);
+        QPointF inside = centre + (arcMiddle - centre) / 4;
+        if (figure.Kind == TFigure::chord) {
+            const QPointF chordMiddle = (arcStart + wedge.Towards(wedge.From() + wedge.Sweep(), a, b)) / 2;
+            inside = (chordMiddle + arcMiddle) / 2;
+        }
+        StrokeWalk(WalkOrder(outline_, inside, AngleFrom(inside, arcStart)));
+        return;
+    }
+    }
+}
+
+void TCanvas::DrawWideFigure(const TRect &box, const TFigure &figure, int width)
+{
+    if (figure.Kind == TFigure::ellipse) {
+        DrawWideEllipse(box, width);
+        return;
+    }
+    if (figure.Kind == TFigure::pie) {
+        DrawWidePie(box, figure.Start, figure.End, width);
+        return;
+    }
+    FigureSpans(box, figure, figure_);
+    if (figure.Kind == TFigure::chord) {
+        // The whole chord is filled; the pen's band lies over its edge.
+        FillSpans(figure_);
+        const TWedge wedge(box, figure.Start, figure.End);
+        QPolygonF outline = WideArc(wedge, box, wedge.From(), wedge.Sweep(), width);
+        StrokeWide([&outline](QPainter &painter) { painter.drawPolygon(outline); });
+        return;
+    }
+    SplitOutline(figure_, outline_, inside_);
+    FillSpans(inside_);
     const double offset = WideOffset(width);
     const QRectF line(box.Left + offset, box.Top + offset, box.Width() - 1, box.Height() - 1);
-    BeginWideStroke();
-    switch (figure.Kind) {
-    case TFigure::rectangle:
-        painter_->drawRect(line);
-        break;
-    case TFigure::roundRect:
-        painter_->drawRoundedRect(line, std::min(figure.CornerWidth, box.Width()) / 2.0,
-                                  std::min(figure.CornerHeight, box.Height()) / 2.0);
-        break;
-    case TFigure::ellipse:
-        painter_->drawEllipse(line);
-        break;
-    case TFigure::pie: {
-        // Qt counts sixteenths of a degree counter-clockwise from 3 o'clock.
-        const double cx = (box.Left + box.Right) / 2.0;
-        const double cy = (box.Top + box.Bottom) / 2.0;
-        const auto degrees = [cx, cy](TPoint p) {
-            return std::atan2(-(p.y() - cy), p.x() - cx) * 180.0 / std::numbers::pi;
-        };
-        const double start = degrees(figure.Start);
-        double sweep = degrees(figure.End) - start;
-        if (sweep <= 0)
-            sweep += 360.0;
-        painter_->drawPie(line, int(std::lround(start * 16)), int(std::lround(sweep * 16)));
-        break;
-    }
-    }
-    EndWideStroke();
+    StrokeWide([&](QPainter &painter) {
+        if (figure.Kind == TFigure::rectangle)
+            painter.drawRect(line);
+        else
+            painter.drawRoundedRect(line, std::min(figure.CornerWidth, box.Width()) / 2.0,
+                                    std::min(figure.CornerHeight, box.Height()) / 2.0);
+    });
+}
+
+void TCanvas::WideRing(const TRect &box, int width)
+{
+    // The pen's band is the ring between two ellipses, one grown by the pen's outer half and
+    // one shrunk by its inner half: filled as pixels, it has no gaps whatever the size. It
+    // also takes in the whole 1-pixel outline it is centred on, which the other two can miss
+    // by a pixel where they round off differently, so that the band always hides the edge
+    // of the figure's region.
+    const int outside = width / 2;
+    const int inside = (width - 1) / 2 + 1;
+    TSpans &grown = figure_;
+    TSpans &shrunk = inside_;
+    EllipseSpans(Rect(box.Left - outside, box.Top - outside, box.Right + width - 1 - outside,
+                      box.Bottom + width - 1 - outside),
+                 grown);
+    EllipseSpans(Rect(box.Left + inside, box.Top + inside, box.Right - 1 - outside, box.Bottom - 1 - outside),
+                 shrunk);
+    SubtractSpans(grown, shrunk, band_);
+    EllipseSpans(box, grown);
+    SplitOutline(grown, centreLine_, centreInside_);
+    UniteSpans(band_, centreLine_, outline_);
+    SubtractSpans(shrunk, outline_, band_);
+    inside_ = band_;
+}
+
+void TCanvas::DrawWideEllipse(const TRect &box, int width)
+{
+    WideRing(box, width);
+    FillSpans(inside_);
+    PaintSpans(outline_, QBrush(ToQColor(pen_.Color())), pen_.Mode());
+}
+
+void TCanvas::DrawWidePie(const TRect &box, TPoint start, TPoint end, int width)
+{
+    // The wedge is filled up to its 1-pixel outline; the pen's band over it is the part of
+    // the ring between the two rays, and the radials are straight wide lines from the centre
+    // to where the rays cross the ellipse.
+    PieSpans(box, start, end, figure_);
+    FillSpans(figure_);
+    WideRing(box, width);
+    const TWedge wedge(box, start, end);
+    rects_.clear();
+    for (const TSpan &span : outline_)
+        for (int x = span.Left; x < span.Right; ++x)
+            if (wedge.Contains(x, span.Y))
+                rects_.emplace_back(x, span.Y, 1, 1);
+    PaintRects(rects_.data(), int(rects_.size()), QBrush(ToQColor(pen_.Color())), pen_.Mode());
+    const double shift = WideOffset(width) - 0.5;
+    const QPointF radials[] = {WideArcPoint(wedge, box, wedge.From(), width), wedge.Centre() + QPointF(shift, shift),
+                               WideArcPoint(wedge, box, wedge.From() + wedge.Sweep(), width)};
+    StrokeWide([&radials](QPainter &painter) { painter.drawPolyline(radials, 3); });
 }
 
 void TCanvas::FillSpans(const TSpans &spans)
@@ -513,12 +580,11 @@ void TCanvas::PaintSpans(const TSpans &spans, const QBrush &brush, TPenMode mode
 void TCanvas::PaintRects(const QRect *rects, int count, const QBrush &brush, TPenMode mode)
 {
     // One call for all of them: a painter call per row costs more than the filling.
-    painter_->setCompositionMode(CompositionOf(mode));
+    const TCompositionScope scope(*painter_, PenModeComposition(mode));
     painter_->setPen(Qt::NoPen);
     painter_->setBrush(brush);
     painter_->drawRects(rects, count);
     painter_->setBrush(Qt::NoBrush);
-    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 void TCanvas::Polygon(std::span<const TPoint> points, TPolyFillMode mode)
@@ -543,9 +609,7 @@ void TCanvas::Polygon(std::span<const TPoint> points, TPolyFillMode mode)
     const double offset = WideOffset(width);
     for (const TPoint &p : points)
         outline.append(QPointF(p.x() + offset, p.y() + offset));
-    BeginWideStroke();
-    painter_->drawPolygon(outline);
-    EndWideStroke();
+    StrokeWide([&outline](QPainter &painter) { painter.drawPolygon(outline); });
 }
 
 // ---- brush-only fills
@@ -757,9 +821,8 @@ void TCanvas::Transfer(const QRectF &dest, const QImage &source, const QRectF &s
         return;
     // Reading the surface being painted on needs a copy of it first.
     const QImage image = &source == Image() ? source.copy() : SourceImage(source);
-    painter_->setCompositionMode(CompositionOf(rop));
+    const TCompositionScope scope(*painter_, SourceRopMode(RopCode(rop)).value_or(QPainter::CompositionMode_SourceOver));
     painter_->drawImage(dest, image, sourceRect);
-    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 void TCanvas::BitBlt(int destX, int destY, int width, int height, const TCanvas &source, int srcX, int srcY,
@@ -769,7 +832,7 @@ void TCanvas::BitBlt(int destX, int destY, int width, int height, const TCanvas 
              Rect(srcX, srcY, srcX + width, srcY + height), rop);
 }
 
-void TCanvas::BitBlt(int destX, int destY, int width, int height, const TBitmap &source, int srcX, int srcY,
+void TCanvas::BitBlt(int destX, int destY, int width, int height, const TBitmapSource &source, int srcX, int srcY,
                      TRasterOp rop)
 {
     const QImage &image = source.Image();
@@ -792,13 +855,13 @@ void TCanvas::StretchDraw(const TRect &dest, const QImage &image, TRasterOp rop)
     Transfer(QRectF(dest.Left, dest.Top, dest.Width(), dest.Height()), image, QRectF(image.rect()), rop);
 }
 
-void TCanvas::StretchDraw(const TRect &dest, const TBitmap &bitmap, TRasterOp rop)
+void TCanvas::StretchDraw(const TRect &dest, const TBitmapSource &bitmap, TRasterOp rop)
 {
     if (!bitmap.Empty())
         StretchDraw(dest, bitmap.Image(), rop);
 }
 
-void TCanvas::Draw(int x, int y, const TBitmap &bitmap)
+void TCanvas::Draw(int x, int y, const TBitmapSource &bitmap)
 {
     if (bitmap.Transparent())
         DrawTransparent(x, y, bitmap, bitmap.TransparentColor());
@@ -806,7 +869,7 @@ void TCanvas::Draw(int x, int y, const TBitmap &bitmap)
         BitBlt(x, y, bitmap.Width(), bitmap.Height(), bitmap, 0, 0);
 }
 
-void TCanvas::DrawTransparent(int x, int y, const TBitmap &bitmap, TColor transparentColour)
+void TCanvas::DrawTransparent(int x, int y, const TBitmapSource &bitmap, TColor transparentColour)
 {
     if (bitmap.Empty())
         return;

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "platform/core/Color.h"
+#include "platform/graphics/BitmapSource.h"
+#include "platform/graphics/GdiTables.h"
 #include "platform/graphics/GraphicsObjects.h"
 #include "platform/graphics/Raster.h"
 #include "platform/core/Rect.h"
 #include "platform/graphics/Region.h"
+#include "platform/graphics/TextLayout.h"
 
 #include <QBrush>
 #include <QFont>
+#include <QRgb>
 #include <QRegion>
 #include <QSize>
 #include <QString>
@@ -25,32 +29,6 @@ class QPainter;
 
 namespace platform {
 
-class TBitmap;
-
-// DrawText format flags.
-constexpr unsigned DT_TOP = 0;
-constexpr unsigned DT_LEFT = 0;
-constexpr unsigned DT_CENTER = 1;
-constexpr unsigned DT_RIGHT = 2;
-constexpr unsigned DT_VCENTER = 4;
-constexpr unsigned DT_BOTTOM = 8;
-constexpr unsigned DT_WORDBREAK = 16;
-constexpr unsigned DT_SINGLELINE = 32;
-constexpr unsigned DT_NOCLIP = 256;
-constexpr unsigned DT_CALCRECT = 1024;
-constexpr unsigned DT_NOPREFIX = 2048;
-
-// Raster operations of block transfers (source S, destination D).
-enum TRasterOp : unsigned {
-    SRCCOPY = 0x00CC0020,   // S; a source with an alpha channel (an icon) is blended
-    SRCPAINT = 0x00EE0086,  // S or D
-    SRCAND = 0x008800C6,    // S and D
-    SRCINVERT = 0x00660046, // S xor D
-};
-
-// Whether text and hatch gaps paint the background colour.
-enum TBkMode { bkTransparent = 1, bkOpaque = 2 };
-
 // What Pixel() answers outside the surface or on a surface that cannot be read.
 constexpr TColor clInvalidPixel = TColor(0xFFFFFFFFu);
 
@@ -59,8 +37,8 @@ constexpr TColor clInvalidPixel = TColor(0xFFFFFFFFu);
 //
 // - Boxes (x1, y1, x2, y2) are right/bottom exclusive. A 1-pixel outline lies just inside
 //   the box; wider pens are centred on the 1-pixel outline, with round joins and ends.
-//   Width 0 draws 1 pixel. Dotted and dashed styles apply to 1-pixel lines, polylines and
-//   polygon outlines; other outlines and wide pens are solid.
+//   Width 0 draws 1 pixel. Dotted and dashed styles apply to every 1-pixel line and outline;
+//   wider pens draw solid.
 // - Figures and regions share their pixel sets: an ellipse, round rectangle or polygon
 //   covers exactly the pixels of the region built from the same numbers.
 // - With a clear pen a figure's fill covers one pixel less on the right and bottom.
@@ -120,7 +98,14 @@ public:
     void Ellipse(int x1, int y1, int x2, int y2);
     void Ellipse(const TRect &r) { Ellipse(r.Left, r.Top, r.Right, r.Bottom); }
     // The wedge from the radial towards (xs, ys) counter-clockwise to the radial towards (xe, ye).
+    // Only the points' directions from the centre count, for the chord and the arc too;
+    // coinciding directions give the whole ellipse, of a pie with that one radial drawn.
     void Pie(int x1, int y1, int x2, int y2, int xs, int ys, int xe, int ye);
+    // The ellipse cut off by the chord between the ends of the arc from the radial towards
+    // (xs, ys) counter-clockwise to the radial towards (xe, ye), on the arc's side.
+    void Chord(int x1, int y1, int x2, int y2, int xs, int ys, int xe, int ye);
+    // That arc alone, with the pen; both end pixels are drawn.
+    void Arc(int x1, int y1, int x2, int y2, int xs, int ys, int xe, int ye);
     void Polygon(std::span<const TPoint> points, TPolyFillMode mode = pfAlternate);
 
     // ---- brush-only fills
@@ -153,16 +138,16 @@ public:
     // ---- block transfers
     void BitBlt(int destX, int destY, int width, int height, const TCanvas &source, int srcX, int srcY,
                 TRasterOp rop = SRCCOPY);
-    void BitBlt(int destX, int destY, int width, int height, const TBitmap &source, int srcX, int srcY,
+    void BitBlt(int destX, int destY, int width, int height, const TBitmapSource &source, int srcX, int srcY,
                 TRasterOp rop = SRCCOPY);
     // Copies source's rectangle src into dest, stretching when the sizes differ.
     void CopyRect(const TRect &dest, const TCanvas &source, const TRect &src, TRasterOp rop = SRCCOPY);
     void StretchDraw(const TRect &dest, const QImage &image, TRasterOp rop = SRCCOPY);
-    void StretchDraw(const TRect &dest, const TBitmap &bitmap, TRasterOp rop = SRCCOPY);
+    void StretchDraw(const TRect &dest, const TBitmapSource &bitmap, TRasterOp rop = SRCCOPY);
     // Draws the bitmap at its size; a transparent bitmap leaves its transparent colour out.
-    void Draw(int x, int y, const TBitmap &bitmap);
+    void Draw(int x, int y, const TBitmapSource &bitmap);
     // Every source pixel of exactly transparentColour leaves the destination untouched.
-    void DrawTransparent(int x, int y, const TBitmap &bitmap, TColor transparentColour);
+    void DrawTransparent(int x, int y, const TBitmapSource &bitmap, TColor transparentColour);
 
 private:
     friend class TBitmap;
@@ -181,10 +166,25 @@ private:
     int PenWidth() const;
 
     void StrokeThin(std::span<const TPoint> points, bool closed);
-    void BeginWideStroke();
-    void EndWideStroke();
+    // Plots the pixels in the order given, with the pen's dashes.
+    void StrokeWalk(const std::vector<TPoint> &walk);
+    std::optional<QRgb> DashGapColour() const;
+    // Draws with the painter set up for the wide pen: solid, round ends and joins, the pen mode.
+    template <typename Drawing>
+    void StrokeWide(Drawing &&draw);
+    // The box of an inside-frame pen, whose band lies inside the given one.
+    static TRect Inset(const TRect &box, int width);
     void FigureSpans(const TRect &box, const TFigure &figure, TSpans &out) const;
     void DrawFigure(TRect box, const TFigure &figure);
+    void StrokeDashedOutline(const TRect &box, const TFigure &figure);
+    // A pie whose radials coincide draws that radial: its pixels join the outline.
+    void AddCoincidentRadial(const TRect &box, const TFigure &figure);
+    void DrawWideFigure(const TRect &box, const TFigure &figure, int width);
+    // Leaves the band of a wide pen around the ellipse in outline_ and what lies inside it
+    // in inside_.
+    void WideRing(const TRect &box, int width);
+    void DrawWideEllipse(const TRect &box, int width);
+    void DrawWidePie(const TRect &box, TPoint start, TPoint end, int width);
     void FillSpans(const TSpans &spans);
     void PaintSpans(const TSpans &spans, const QBrush &brush, TPenMode mode);
     void PaintRects(const QRect *rects, int count, const QBrush &brush, TPenMode mode);
@@ -212,6 +212,9 @@ private:
     TSpans figure_;
     TSpans outline_;
     TSpans inside_;
+    TSpans band_;
+    TSpans centreLine_;
+    TSpans centreInside_;
     std::vector<QRect> rects_;
 };
 

@@ -133,31 +133,22 @@ void RoundRectSpans(const TRect &box, int cornerWidth, int cornerHeight, TSpans 
     }
 }
 
-void PieSpans(const TRect &box, TPoint start, TPoint end, TSpans &out)
+namespace {
+
+constexpr double fullTurn = 2 * std::numbers::pi;
+constexpr double tolerance = 1e-9;
+
+double Turn(double angle) { return angle < 0 ? angle + fullTurn : angle; }
+
+// The pixels of `figure` for which keep(x, y) holds.
+template <typename Keep>
+void KeepPixels(const TSpans &figure, Keep &&keep, TSpans &out)
 {
-    TSpans ellipse;
-    EllipseSpans(box, ellipse);
-    const double cx = (box.Left + box.Right) / 2.0;
-    const double cy = (box.Top + box.Bottom) / 2.0;
-    constexpr double fullTurn = 2 * std::numbers::pi;
-    // Angles counter-clockwise from 3 o'clock, y pointing up.
-    const auto angleOf = [cx, cy](double x, double y) { return std::atan2(-(y - cy), x - cx); };
-    const auto turn = [](double angle) { return angle < 0 ? angle + fullTurn : angle; };
-    const double from = angleOf(start.x(), start.y());
-    const double sweep = turn(angleOf(end.x(), end.y()) - from);
-    if (sweep == 0) {
-        out = std::move(ellipse);
-        return;
-    }
-    constexpr double tolerance = 1e-9;
     out.clear();
-    for (const TSpan &span : ellipse) {
+    for (const TSpan &span : figure) {
         int runStart = INT_MIN;
         for (int x = span.Left; x <= span.Right; ++x) {
-            const double px = x + 0.5;
-            const double py = span.Y + 0.5;
-            const bool atCentre = std::abs(px - cx) < tolerance && std::abs(py - cy) < tolerance;
-            const bool inside = x < span.Right && (atCentre || turn(angleOf(px, py) - from) <= sweep + tolerance);
+            const bool inside = x < span.Right && keep(x, span.Y);
             if (inside && runStart == INT_MIN)
                 runStart = x;
             if (!inside && runStart != INT_MIN) {
@@ -165,6 +156,132 @@ void PieSpans(const TRect &box, TPoint start, TPoint end, TSpans &out)
                 runStart = INT_MIN;
             }
         }
+    }
+}
+
+} // namespace
+
+TWedge::TWedge(const TRect &box, TPoint start, TPoint end)
+    : centre_((box.Left + box.Right) / 2.0, (box.Top + box.Bottom) / 2.0)
+{
+    from_ = AngleOf(start.x(), start.y());
+    sweep_ = Turn(AngleOf(end.x(), end.y()) - from_);
+    if (sweep_ == 0) {
+        whole_ = true;
+        sweep_ = fullTurn;
+    }
+}
+
+double TWedge::AngleOf(double x, double y) const { return std::atan2(-(y - centre_.y()), x - centre_.x()); }
+
+bool TWedge::Contains(int x, int y) const
+{
+    if (whole_)
+        return true;
+    const double px = x + 0.5;
+    const double py = y + 0.5;
+    const bool atCentre = std::abs(px - centre_.x()) < tolerance && std::abs(py - centre_.y()) < tolerance;
+    return atCentre || Turn(AngleOf(px, py) - from_) <= sweep_ + tolerance;
+}
+
+QPointF TWedge::Towards(double angle, double a, double b) const
+{
+    // The ellipse is a circle stretched by a and b: the ray's angle on that circle.
+    const double t = std::atan2(std::sin(angle) * a, std::cos(angle) * b);
+    return {centre_.x() + a * std::cos(t), centre_.y() - b * std::sin(t)};
+}
+
+void PieSpans(const TRect &box, TPoint start, TPoint end, TSpans &out)
+{
+    TSpans ellipse;
+    EllipseSpans(box, ellipse);
+    const TWedge wedge(box, start, end);
+    if (wedge.Whole()) {
+        out = std::move(ellipse);
+        return;
+    }
+    KeepPixels(ellipse, [&wedge](int x, int y) { return wedge.Contains(x, y); }, out);
+}
+
+void CoincidentRadialSpans(const TRect &box, TPoint start, TPoint end, TSpans &out)
+{
+    out.clear();
+    const TWedge wedge(box, start, end);
+    if (!wedge.Whole() || box.IsEmpty())
+        return;
+    // Pixel x covers x .. x + 1: the pixel under a point is the one whose centre is nearest.
+    const auto pixel = [](QPointF p) { return TPoint(int(std::lround(p.x() - 0.5)), int(std::lround(p.y() - 0.5))); };
+    const QPointF rim = wedge.Towards(wedge.From(), (box.Width() - 1) / 2.0, (box.Height() - 1) / 2.0);
+    std::vector<TPoint> line;
+    const TPoint to = pixel(rim);
+    ForEachLinePixel(pixel(wedge.Centre()), to, [&line](int x, int y) { line.emplace_back(x, y); });
+    line.push_back(to);
+    std::sort(line.begin(), line.end(),
+              [](TPoint a, TPoint b) { return a.y() < b.y() || (a.y() == b.y() && a.x() < b.x()); });
+    TSpans pixels;
+    for (const TPoint &p : line)
+        pixels.push_back({p.y(), p.x(), p.x() + 1});
+    UniteSpans(pixels, {}, out);
+}
+
+void ArcSpans(const TRect &box, TPoint start, TPoint end, TSpans &out)
+{
+    TSpans ellipse, outline, inside;
+    EllipseSpans(box, ellipse);
+    SplitOutline(ellipse, outline, inside);
+    const TWedge wedge(box, start, end);
+    KeepPixels(outline, [&wedge](int x, int y) { return wedge.Contains(x, y); }, out);
+}
+
+void ChordSpans(const TRect &box, TPoint start, TPoint end, TSpans &out)
+{
+    TSpans ellipse;
+    EllipseSpans(box, ellipse);
+    const TWedge wedge(box, start, end);
+    if (wedge.Whole()) {
+        out = std::move(ellipse);
+        return;
+    }
+    const double a = box.Width() / 2.0;
+    const double b = box.Height() / 2.0;
+    const QPointF from = wedge.Towards(wedge.From(), a, b);
+    const QPointF to = wedge.Towards(wedge.From() + wedge.Sweep(), a, b);
+    const QPointF chord = to - from;
+    const auto side = [&](QPointF p) { return chord.x() * (p.y() - from.y()) - chord.y() * (p.x() - from.x()); };
+    // The arc's middle tells which side of the chord is kept.
+    const double arcSide = side(wedge.Towards(wedge.From() + wedge.Sweep() / 2, a, b)) < 0 ? -1.0 : 1.0;
+    KeepPixels(ellipse, [&](int x, int y) { return side(QPointF(x + 0.5, y + 0.5)) * arcSide >= -tolerance; }, out);
+}
+
+void UniteSpans(const TSpans &a, const TSpans &b, TSpans &out)
+{
+    out.clear();
+    TSpans merged(a.size() + b.size());
+    std::merge(a.begin(), a.end(), b.begin(), b.end(), merged.begin(),
+               [](const TSpan &l, const TSpan &r) { return l.Y < r.Y || (l.Y == r.Y && l.Left < r.Left); });
+    for (const TSpan &span : merged) {
+        if (!out.empty() && out.back().Y == span.Y && span.Left <= out.back().Right)
+            out.back().Right = std::max(out.back().Right, span.Right);
+        else
+            out.push_back(span);
+    }
+}
+
+void SubtractSpans(const TSpans &from, const TSpans &cut, TSpans &out)
+{
+    out.clear();
+    auto c = cut.begin();
+    for (const TSpan &span : from) {
+        while (c != cut.end() && (c->Y < span.Y || (c->Y == span.Y && c->Right <= span.Left)))
+            ++c;
+        int x = span.Left;
+        for (auto k = c; k != cut.end() && k->Y == span.Y && k->Left < span.Right; ++k) {
+            if (k->Left > x)
+                out.push_back({span.Y, x, k->Left});
+            x = std::max(x, k->Right);
+        }
+        if (x < span.Right)
+            out.push_back({span.Y, x, span.Right});
     }
 }
 

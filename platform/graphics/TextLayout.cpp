@@ -1,7 +1,5 @@
 #include "platform/graphics/TextLayout.h"
 
-#include "platform/graphics/Canvas.h"
-
 namespace platform {
 
 TTextLine StripPrefixes(const QString &text)

@@ -7,6 +7,19 @@
 
 namespace platform {
 
+// DrawText format flags.
+constexpr unsigned DT_TOP = 0;
+constexpr unsigned DT_LEFT = 0;
+constexpr unsigned DT_CENTER = 1;
+constexpr unsigned DT_RIGHT = 2;
+constexpr unsigned DT_VCENTER = 4;
+constexpr unsigned DT_BOTTOM = 8;
+constexpr unsigned DT_WORDBREAK = 16;
+constexpr unsigned DT_SINGLELINE = 32;
+constexpr unsigned DT_NOCLIP = 256;
+constexpr unsigned DT_CALCRECT = 1024;
+constexpr unsigned DT_NOPREFIX = 2048;
+
 // One line of laid-out text: what it shows and which of its characters are underlined
 // (the letters after a single "&").
 struct TTextLine {

@@ -24,7 +24,7 @@ TWaveList::TWaveList(QObject *parent) : QObject(parent)
     connect(&releaseTimer_, &QTimer::timeout, this, &TWaveList::ReleaseWhenDone);
 }
 
-TWaveList::~TWaveList() = default;
+TWaveList::~TWaveList() { Release(); }
 
 void TWaveList::Add(const QByteArray &wave) { items_.push_back(ParseWave(wave)); }
 
@@ -55,6 +55,11 @@ bool TWaveList::Play(int index)
 void TWaveList::Release()
 {
     releaseTimer_.stop();
+    // Stopped first: the audio layer's destructor runs the calls still queued to feed the
+    // stream, and only a stopped sink ignores them once its stream is closed (a sink destroyed
+    // while playing aborted the program inside the sound library).
+    if (sink_)
+        sink_->stop();
     sink_.reset();
     playingIndex_ = -1;
 }

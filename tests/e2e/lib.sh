@@ -242,3 +242,96 @@ e2e_root_screenshot() {
   import -window root "$out/$1.png"
   echo "$out/$1.png"
 }
+
+# --- Mouse: presses, holds, slow drags, the wheel and the right button at client positions of
+# a window, through the X test extension as a hand on the mouse would; and where a run of
+# differently coloured pixels (a scroll bar's thumb) lies in a screenshot row.
+
+# e2e_screen_point WINDOW X Y: prints the screen position of client position X,Y as "X Y".
+e2e_screen_point() {
+  local x y
+  read -r x y < <(e2e_origin "$1")
+  echo $(( x + $2 )) $(( y + $3 ))
+}
+
+# e2e_pointer_to X Y: moves the pointer to screen position X,Y and waits until it is there
+# (xdotool's own wait would never end when the pointer already stands there).
+e2e_pointer_to() {
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell)"
+  (( X == $1 && Y == $2 )) || xdotool mousemove --sync "$1" "$2"
+}
+
+# e2e_press WINDOW X Y: moves the pointer there and presses the left button, leaving it down.
+e2e_press() {
+  local x y
+  read -r x y < <(e2e_screen_point "$1" "$2" "$3")
+  e2e_pointer_to "$x" "$y"
+  xdotool mousedown 1
+}
+
+e2e_release() { xdotool mouseup 1; }
+
+# e2e_hold WINDOW X Y SECONDS: presses the left button there, holds it, releases it.
+e2e_hold() {
+  e2e_press "$1" "$2" "$3"
+  sleep "$4"
+  e2e_release
+}
+
+# e2e_glide WINDOW FROM-X TO-X Y [STEP]: moves the pointer along client row Y from FROM-X to
+# TO-X in steps of STEP pixels (default 3), as a hand dragging slowly does; a held button
+# stays held.
+e2e_glide() {
+  local ox oy x step=${5:-3}
+  read -r ox oy < <(e2e_origin "$1")
+  local -a moves=()
+  (( $3 < $2 )) && step=$(( -step ))
+  for (( x = $2 + step; (step > 0 && x < $3) || (step < 0 && x > $3); x += step )); do
+    moves+=(mousemove $(( ox + x )) $(( oy + $4 )) sleep 0.01)
+  done
+  (( ${#moves[@]} == 0 )) || xdotool "${moves[@]}"
+  e2e_pointer_to $(( ox + $3 )) $(( oy + $4 ))
+}
+
+# e2e_drag WINDOW FROM-X TO-X Y [STEP]: presses at FROM-X, glides to TO-X and releases there.
+e2e_drag() {
+  e2e_press "$1" "$2" "$4"
+  e2e_glide "$@"
+  e2e_release
+}
+
+# e2e_wheel WINDOW X Y NOTCHES: turns the wheel over the position by NOTCHES, away from the
+# user (up) when positive, towards the user (down) when negative.
+e2e_wheel() {
+  local x y button=4 count=$4
+  read -r x y < <(e2e_screen_point "$1" "$2" "$3")
+  (( count < 0 )) && button=5 count=$(( -count ))
+  e2e_pointer_to "$x" "$y"
+  xdotool click --repeat "$count" --delay 50 "$button"
+}
+
+# e2e_click_button WINDOW X Y BUTTON: a click of the button (2 middle, 3 right) at client
+# position X,Y.
+e2e_click_button() {
+  local x y
+  read -r x y < <(e2e_screen_point "$1" "$2" "$3")
+  e2e_pointer_to "$x" "$y"
+  xdotool click "$4"
+}
+
+# e2e_row_span FILE Y FROM-X TO-X R,G,B: prints "FIRST LAST", the first and last x of the
+# longest run of pixels in row Y between FROM-X and TO-X that are not R,G,B (a thumb on its
+# groove, ignoring the groove's single frame pixels); prints nothing when every pixel is.
+e2e_row_span() {
+  local -a background
+  IFS=, read -r -a background <<<"$5"
+  /usr/bin/convert "$1" -crop "$(( $4 - $3 + 1 ))x1+$3+$2" +repage -depth 8 txt:- |
+    awk -v base="$3" -v background="$(printf '#%02X%02X%02X' "${background[@]}")" '
+      function close_run() { if (start != "" && x - start > best_last - best_first + 1) { best_first = start; best_last = x - 1 } start = "" }
+      NR == 1 { best_first = 0; best_last = -1; next }
+      { split($1, at, ","); x = at[1] + base }
+      $3 == background { close_run(); next }
+      start == "" { start = x }
+      END { x += 1; close_run(); if (best_last >= best_first) print best_first, best_last }'
+}

@@ -16,12 +16,14 @@ for drawing in clipart_lo.wmf shapes_ink.emf text_lo.emf rotated_text_lo.wmf; do
   e2e_key "$dialog" Return
   e2e_poll 10 e2e_window_gone "$dialog" || e2e_fail "the dialog did not take $drawing"
   e2e_key "$window" alt+o
+  sleep 0.3
 
   # The picture area (516 x 226 at 100, 266) lies on the white rectangle; compare its inside,
-  # clear of the frame round it, with the player's own rendering, once the window has drawn it
-  # (a loaded machine may take a while).
+  # clear of the frame round it, with the player's own rendering.
   "$render" "$E2E_DIR/$drawing" 516 226 "$E2E_DIR/expected.png" || e2e_fail "$drawing does not render"
   /usr/bin/convert "$E2E_DIR/expected.png" -crop 500x210+8+8 +repage "$E2E_DIR/wanted.png"
+  # A loaded machine may still be painting: the screen is taken again until it matches, for
+  # at most 5 seconds.
   tries=20
   while :; do
     shot=$(e2e_screenshot "$window" "metafile-${drawing%.*}")

@@ -3,31 +3,18 @@
 // is. Its text, with each "&" written "&&", must read back as the same text without tags.
 #include "platform/credits/CreditsLine.h"
 
+#include "FuzzCheck.h"
+
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
-namespace {
-
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
-
-// Input: an even first byte takes the rest as single-byte characters, an odd one as UTF-16.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size == 0)
+    QString line;
+    if (!FuzzText(data, size, line))
         return 0;
-    const char *rest = reinterpret_cast<const char *>(data + 1);
-    const QString line = data[0] % 2 == 0 ? QString::fromLatin1(rest, qsizetype(size - 1))
-                                          : QString::fromUtf16(reinterpret_cast<const char16_t *>(rest),
-                                                               qsizetype((size - 1) / 2));
     const platform::TCreditsLine parsed = platform::ParseCreditsLine(line);
     Check(parsed.Text.size() <= line.size());
     if (parsed.PointSize)

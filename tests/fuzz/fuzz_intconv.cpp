@@ -6,11 +6,12 @@
 #include "platform/core/Error.h"
 #include "platform/core/IntConv.h"
 
+#include "FuzzCheck.h"
+
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -54,23 +55,14 @@ std::optional<int> ReferenceStrToInt(const QString &text)
     return int(negative ? 0u - bits : bits);
 }
 
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 } // namespace
 
-// Input: an even first byte takes the rest as single-byte characters, an odd one as UTF-16.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size == 0)
+    QString text;
+    if (!FuzzText(data, size, text))
         return 0;
-    const char *rest = reinterpret_cast<const char *>(data + 1);
-    const QString text = data[0] % 2 == 0 ? QString::fromLatin1(rest, qsizetype(size - 1))
-                                          : QString::fromUtf16(reinterpret_cast<const char16_t *>(rest),
-                                                               qsizetype((size - 1) / 2));
     const std::optional<int> expected = ReferenceStrToInt(text);
     Check(platform::TryStrToInt(text) == expected);
     try {

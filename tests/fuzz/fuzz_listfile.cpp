@@ -5,6 +5,8 @@
 #include "platform/core/Error.h"
 #include "platform/system/StringFile.h"
 
+#include "FuzzCheck.h"
+
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QDir>
@@ -12,7 +14,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
 
@@ -47,12 +48,6 @@ QByteArray ReferenceFile(const QByteArrayList &lines)
     for (const QByteArray &line : lines)
         text += line + "\r\n";
     return text;
-}
-
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
 }
 
 // The folder for the saved files, on a memory file system where there is one.

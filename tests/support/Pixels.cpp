@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QPainter>
 #include <QWidget>
+#include <vector>
 
 namespace testsupport {
 
@@ -84,6 +85,45 @@ QRect InkBounds(const QImage &image, TColor background)
             if (PixelAt(image, x, y) != background)
                 bounds |= QRect(x, y, 1, 1);
     return bounds;
+}
+
+int CountEnclosed(const QImage &image, TColor colour)
+{
+    const int w = image.width();
+    const int h = image.height();
+    std::vector<char> reached(std::size_t(w) * std::size_t(h), 0);
+    std::vector<QPoint> todo;
+    const auto visit = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= w || y >= h)
+            return;
+        char &seen = reached[std::size_t(y) * std::size_t(w) + std::size_t(x)];
+        if (seen || PixelAt(image, x, y) != colour)
+            return;
+        seen = 1;
+        todo.emplace_back(x, y);
+    };
+    for (int x = 0; x < w; ++x) {
+        visit(x, 0);
+        visit(x, h - 1);
+    }
+    for (int y = 0; y < h; ++y) {
+        visit(0, y);
+        visit(w - 1, y);
+    }
+    while (!todo.empty()) {
+        const QPoint p = todo.back();
+        todo.pop_back();
+        visit(p.x() + 1, p.y());
+        visit(p.x() - 1, p.y());
+        visit(p.x(), p.y() + 1);
+        visit(p.x(), p.y() - 1);
+    }
+    int enclosed = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (!reached[std::size_t(y) * std::size_t(w) + std::size_t(x)] && PixelAt(image, x, y) == colour)
+                ++enclosed;
+    return enclosed;
 }
 
 QString SaveForInspection(const QImage &image, const QString &name)

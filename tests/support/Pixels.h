@@ -34,6 +34,10 @@ int CountColour(const QImage &image, platform::TColor colour, QRect area = QRect
 // is none.
 QRect InkBounds(const QImage &image, platform::TColor background = platform::clWhite);
 
+// Pixels of exactly `colour` that cannot reach the image's border through pixels of that
+// colour (four-neighbour steps): the pinholes of an outline drawn over that colour.
+int CountEnclosed(const QImage &image, platform::TColor colour);
+
 // Writes the image under the test output folder, for a look after a failure.
 QString SaveForInspection(const QImage &image, const QString &name);
 

@@ -35,6 +35,8 @@ private slots:
     void lineLeavesOutEndPixel();
     void polylineJoinsSegments();
     void dottedPenLeavesGaps();
+    void styledLines_data();
+    void styledLines();
     void figureBounds_data();
     void figureBounds();
     void rectangleOutlineAndFill();
@@ -46,6 +48,22 @@ private slots:
     void polygonFillModes_data();
     void polygonFillModes();
     void pieCoversItsWedge();
+    void chordThroughTheCentreIsAPie();
+    void chordKeepsTheArcSide();
+    void sameDirectionsGiveTheWholeEllipse();
+    void wholePieDrawsItsOneRadial_data();
+    void wholePieDrawsItsOneRadial();
+    void onlyTheEndPointsDirectionsCount_data();
+    void onlyTheEndPointsDirectionsCount();
+    void arcIsTheOutlineBetweenItsRadials();
+    void wideArcIsABandWithoutFill();
+    void styledOutlines_data();
+    void styledOutlines();
+    void wideOutlinesHaveNoPinholes_data();
+    void wideOutlinesHaveNoPinholes();
+    void wideEllipseIsCentredOnEdge();
+    void widePieRadialsAreStraight_data();
+    void widePieRadialsAreStraight();
     void hatchFollowsBackgroundMode();
     void focusRectIsDottedAndUndoes();
     void pixels();
@@ -142,6 +160,67 @@ void TestCanvas::dottedPenLeavesGaps()
     QVERIFY2(inked > 0 && inked < 30, qPrintable(QString::number(inked)));
     QCOMPARE(PixelAt(image, 0, 1), clBlack);
     QCOMPARE(CountColour(image, blue, QRect(0, 1, 30, 1)), 30 - inked);
+}
+
+void TestCanvas::styledLines_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("penWidth");
+    // On and off runs of the 1-pixel dashes, from the line's first pixel.
+    QTest::addColumn<QList<int>>("runs");
+    const struct {
+        const char *name;
+        TPenStyle style;
+        QList<int> runs;
+    } styles[] = {
+        {"dash", psDash, {18, 6}},
+        {"dot", psDot, {3, 3}},
+        {"dash dot", psDashDot, {9, 6, 3, 6}},
+        {"dash dot dot", psDashDotDot, {9, 3, 3, 3, 3, 3}},
+    };
+    for (const auto &row : styles)
+        for (int penWidth : {0, 1, 2, 3})
+            QTest::addRow("%s, pen %d", row.name, penWidth) << int(row.style) << penWidth << row.runs;
+}
+
+void TestCanvas::styledLines()
+{
+    QFETCH(int, style);
+    QFETCH(int, penWidth);
+    QFETCH(QList<int>, runs);
+    // A line of 51 pixels that turns down after 30: the pattern goes on round the corner.
+    // The brush is solid, so the gaps are painted in the background colour.
+    const auto draw = [&](TPenStyle penStyle) {
+        QImage image = BlankImage(60, 40, blue);
+        TCanvas canvas(&image);
+        canvas.Pen().SetStyle(penStyle);
+        canvas.Pen().SetWidth(penWidth);
+        canvas.SetBkColor(red);
+        const std::array<TPoint, 3> points{TPoint(10, 5), TPoint(40, 5), TPoint(40, 26)};
+        canvas.Polyline(points);
+        return image;
+    };
+    const QImage styled = draw(TPenStyle(style));
+    if (penWidth > 1) {
+        // Wide pens draw every style solid.
+        QCOMPARE(styled, draw(psSolid));
+        return;
+    }
+    QString wanted;
+    QString drawn;
+    for (int i = 0, k = 0, left = runs[0]; i < 51; ++i) {
+        wanted += k % 2 ? u'-' : u'#';
+        const QPoint p = i < 30 ? QPoint(10 + i, 5) : QPoint(40, 5 + i - 30);
+        const TColor pixel = PixelAt(styled, p.x(), p.y());
+        drawn += pixel == clBlack ? u'#' : pixel == red ? u'-' : u'?';
+        if (--left == 0) {
+            k = (k + 1) % int(runs.size());
+            left = runs[k];
+        }
+    }
+    QCOMPARE(drawn, wanted);
+    QCOMPARE(PixelAt(styled, 40, 26), blue); // the end pixel is left out
+    QCOMPARE(CountColour(styled, blue), 60 * 40 - 51);
 }
 
 void TestCanvas::figureBounds_data()
@@ -325,6 +404,368 @@ void TestCanvas::pieCoversItsWedge()
     QCOMPARE(PixelAt(image, 15, 10), clWhite);
     QCOMPARE(PixelAt(image, 0, 10), clBlack);
     QCOMPARE(PixelAt(image, 9, 10), clBlack); // the straight side
+}
+
+namespace {
+
+enum class TArcFigure { pie, chord, arc, ellipse };
+
+// One figure of the ellipse in box, drawn with the canvas's pen and brush.
+void DrawArcFigure(TCanvas &canvas, TArcFigure figure, TRect box, TPoint start, TPoint end)
+{
+    switch (figure) {
+    case TArcFigure::pie:
+        canvas.Pie(box.Left, box.Top, box.Right, box.Bottom, start.x(), start.y(), end.x(), end.y());
+        break;
+    case TArcFigure::chord:
+        canvas.Chord(box.Left, box.Top, box.Right, box.Bottom, start.x(), start.y(), end.x(), end.y());
+        break;
+    case TArcFigure::arc:
+        canvas.Arc(box.Left, box.Top, box.Right, box.Bottom, start.x(), start.y(), end.x(), end.y());
+        break;
+    case TArcFigure::ellipse:
+        canvas.Ellipse(box);
+        break;
+    }
+}
+
+// Groups of black pixels touching each other, diagonals included.
+int DashCount(const QImage &image)
+{
+    QSet<std::pair<int, int>> seen;
+    int groups = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (PixelAt(image, x, y) != clBlack || seen.contains({x, y}))
+                continue;
+            ++groups;
+            QList<QPoint> todo{QPoint(x, y)};
+            seen.insert({x, y});
+            while (!todo.isEmpty()) {
+                const QPoint p = todo.takeLast();
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint q = p + QPoint(dx, dy);
+                        if (image.rect().contains(q) && PixelAt(image, q.x(), q.y()) == clBlack
+                            && !seen.contains({q.x(), q.y()})) {
+                            seen.insert({q.x(), q.y()});
+                            todo << q;
+                        }
+                    }
+            }
+        }
+    return groups;
+}
+
+QImage ArcFigureImage(TArcFigure figure, TPoint start, TPoint end, int penWidth = 1, TBrushStyle brush = bsSolid)
+{
+    QImage image = BlankImage(24, 24);
+    TCanvas canvas(&image);
+    canvas.Pen().SetWidth(penWidth);
+    canvas.Brush().SetColor(red);
+    canvas.Brush().SetStyle(brush);
+    DrawArcFigure(canvas, figure, Rect(2, 2, 22, 22), start, end);
+    return image;
+}
+
+} // namespace
+
+void TestCanvas::chordThroughTheCentreIsAPie()
+{
+    // From 3 o'clock to 9 o'clock: the chord is the diameter, the wedge the same half.
+    const QImage chord = ArcFigureImage(TArcFigure::chord, TPoint(22, 12), TPoint(2, 12));
+    QCOMPARE(chord, ArcFigureImage(TArcFigure::pie, TPoint(22, 12), TPoint(2, 12)));
+    QCOMPARE(InkBounds(chord), QRect(2, 2, 20, 10));
+    QCOMPARE(PixelAt(chord, 12, 6), red);
+}
+
+void TestCanvas::chordKeepsTheArcSide()
+{
+    // From 3 o'clock to 12 o'clock: the segment beyond the line between the arc's ends.
+    const QImage quarter = ArcFigureImage(TArcFigure::chord, TPoint(22, 12), TPoint(12, 2));
+    QCOMPARE(InkBounds(quarter), QRect(12, 2, 10, 10));
+    QCOMPARE(PixelAt(quarter, 18, 6), red);      // between the chord and the arc
+    QCOMPARE(PixelAt(quarter, 14, 10), clWhite); // the centre's side of the chord
+    QCOMPARE(PixelAt(quarter, 15, 5), clBlack);  // on the chord
+    // The other way round, from 12 o'clock to 3 o'clock: all but that segment.
+    const QImage rest = ArcFigureImage(TArcFigure::chord, TPoint(12, 2), TPoint(22, 12));
+    QCOMPARE(InkBounds(rest), QRect(2, 2, 20, 20));
+    QCOMPARE(PixelAt(rest, 18, 6), clWhite);
+    QCOMPARE(PixelAt(rest, 14, 10), red);
+}
+
+void TestCanvas::sameDirectionsGiveTheWholeEllipse()
+{
+    const QImage ellipse = ArcFigureImage(TArcFigure::ellipse, {}, {});
+    QCOMPARE(ArcFigureImage(TArcFigure::chord, TPoint(22, 5), TPoint(32, -2)), ellipse);
+    QCOMPARE(ArcFigureImage(TArcFigure::arc, TPoint(22, 5), TPoint(32, -2)),
+             ArcFigureImage(TArcFigure::ellipse, {}, {}, 1, bsClear));
+}
+
+void TestCanvas::wholePieDrawsItsOneRadial_data()
+{
+    QTest::addColumn<int>("penWidth");
+    QTest::addColumn<int>("halfWidth"); // rows of the pen's band above and below the radial
+    QTest::newRow("pen 1") << 1 << 0;
+    QTest::newRow("pen 3") << 3 << 1;
+}
+
+void TestCanvas::wholePieDrawsItsOneRadial()
+{
+    QFETCH(int, penWidth);
+    QFETCH(int, halfWidth);
+    // Both radials towards 3 o'clock, at different distances: the whole ellipse, and the one
+    // radial from the centre (12, 12) to the ellipse along row 12.
+    const QImage pie = ArcFigureImage(TArcFigure::pie, TPoint(30, 12), TPoint(40, 12), penWidth);
+    const QImage ellipse = ArcFigureImage(TArcFigure::ellipse, {}, {}, penWidth);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x) {
+            const QString where = QStringLiteral("pixel %1, %2").arg(x).arg(y);
+            const bool band = std::abs(y - 12) <= halfWidth;
+            if (band && x >= 12 && x <= 21)
+                QVERIFY2(PixelAt(pie, x, y) == clBlack, qPrintable(where));
+            else if (!band || x < 12 - halfWidth) // a wide pen's round end reaches past the centre
+                QVERIFY2(PixelAt(pie, x, y) == PixelAt(ellipse, x, y), qPrintable(where));
+        }
+    QCOMPARE(PixelAt(pie, 8, 12), red); // the other side of the centre is filled
+}
+
+void TestCanvas::onlyTheEndPointsDirectionsCount_data()
+{
+    QTest::addColumn<int>("figure"); // TArcFigure
+    QTest::addColumn<int>("penWidth");
+    QTest::addColumn<bool>("invertedBox");
+    const char *names[] = {"pie", "chord", "arc"};
+    for (int figure = 0; figure < 3; ++figure)
+        for (int penWidth : {1, 3})
+            for (const bool inverted : {false, true})
+                QTest::addRow("%s, pen %d%s", names[figure], penWidth, inverted ? ", box given backwards" : "")
+                    << figure << penWidth << inverted;
+}
+
+void TestCanvas::onlyTheEndPointsDirectionsCount()
+{
+    QFETCH(int, figure);
+    QFETCH(int, penWidth);
+    QFETCH(bool, invertedBox);
+    // The radials run from the centre (12, 12) towards the points, wherever on the rays they
+    // lie: just off the centre, inside the ellipse or far outside it. A box given from its
+    // bottom right corner is the same box, and the arc still turns counter-clockwise.
+    const auto draw = [&](TPoint start, TPoint end, bool inverted) {
+        QImage image = BlankImage(24, 24);
+        TCanvas canvas(&image);
+        canvas.Pen().SetWidth(penWidth);
+        canvas.Brush().SetColor(red);
+        const TPoint a = inverted ? TPoint(22, 22) : TPoint(2, 2);
+        const TPoint b = inverted ? TPoint(2, 2) : TPoint(22, 22);
+        switch (TArcFigure(figure)) {
+        case TArcFigure::pie:
+            canvas.Pie(a.x(), a.y(), b.x(), b.y(), start.x(), start.y(), end.x(), end.y());
+            break;
+        case TArcFigure::chord:
+            canvas.Chord(a.x(), a.y(), b.x(), b.y(), start.x(), start.y(), end.x(), end.y());
+            break;
+        default:
+            canvas.Arc(a.x(), a.y(), b.x(), b.y(), start.x(), start.y(), end.x(), end.y());
+            break;
+        }
+        return image;
+    };
+    // Towards (3, -1) and (-2, -3) from the centre, and towards (1, -1) and (-1, 1).
+    const QImage reference = draw(TPoint(15, 11), TPoint(10, 9), false);
+    QCOMPARE(draw(TPoint(42, 2), TPoint(-8, -18), invertedBox), reference);
+    QCOMPARE(draw(TPoint(18, 10), TPoint(6, 3), invertedBox), reference);
+    const QImage diagonal = draw(TPoint(13, 11), TPoint(11, 13), false);
+    QCOMPARE(draw(TPoint(62, -38), TPoint(-38, 62), invertedBox), diagonal);
+    QCOMPARE(draw(TPoint(17, 7), TPoint(7, 17), invertedBox), diagonal);
+    QVERIFY(reference != diagonal);
+}
+
+void TestCanvas::arcIsTheOutlineBetweenItsRadials()
+{
+    // From 12 o'clock to 6 o'clock: the left half of the ellipse's outline, both ends drawn,
+    // nothing filled.
+    const QImage arc = ArcFigureImage(TArcFigure::arc, TPoint(12, 2), TPoint(12, 22));
+    const QImage outline = ArcFigureImage(TArcFigure::ellipse, {}, {}, 1, bsClear);
+    QCOMPARE(CountColour(arc, red), 0);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x) {
+            const TColor wanted = x < 12 ? PixelAt(outline, x, y) : clWhite;
+            QVERIFY2(PixelAt(arc, x, y) == wanted, qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
+        }
+    QCOMPARE(PixelAt(arc, 11, 2), clBlack);  // the top end
+    QCOMPARE(PixelAt(arc, 11, 21), clBlack); // the bottom end
+}
+
+void TestCanvas::wideArcIsABandWithoutFill()
+{
+    // The right half with a pen of 3: a band one pixel either side of the 1-pixel arc.
+    const QImage arc = ArcFigureImage(TArcFigure::arc, TPoint(12, 22), TPoint(12, 2), 3);
+    QCOMPARE(CountColour(arc, red), 0);
+    QCOMPARE(PixelAt(arc, 22, 12), clBlack);
+    QCOMPARE(PixelAt(arc, 20, 12), clBlack);
+    QCOMPARE(PixelAt(arc, 19, 12), clWhite);
+    QCOMPARE(PixelAt(arc, 4, 12), clWhite);
+    QCOMPARE(InkBounds(arc).right(), 22);
+    QVERIFY(InkBounds(arc).left() >= 10);
+}
+
+void TestCanvas::styledOutlines_data()
+{
+    QTest::addColumn<int>("figure"); // 0 rectangle, 1 round rectangle, then the arc figures
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("penWidth");
+    const char *names[] = {"rectangle", "round rectangle", "pie", "chord", "arc", "ellipse"};
+    for (int figure = 0; figure < 6; ++figure)
+        for (const TPenStyle style : {psDash, psDot, psDashDot, psDashDotDot})
+            for (int penWidth : {0, 1, 2, 3})
+                QTest::addRow("%s, style %d, pen %d", names[figure], int(style), penWidth)
+                    << figure << int(style) << penWidth;
+}
+
+void TestCanvas::styledOutlines()
+{
+    QFETCH(int, figure);
+    QFETCH(int, style);
+    QFETCH(int, penWidth);
+    const auto draw = [&](TPenStyle penStyle) {
+        QImage image = BlankImage(60, 44);
+        TCanvas canvas(&image);
+        canvas.Pen().SetWidth(penWidth);
+        canvas.Pen().SetStyle(penStyle);
+        canvas.Brush().SetStyle(bsClear);
+        const TRect box = Rect(4, 4, 56, 40);
+        if (figure == 0)
+            canvas.Rectangle(box);
+        else if (figure == 1)
+            canvas.RoundRect(box.Left, box.Top, box.Right, box.Bottom, 20, 16);
+        else
+            DrawArcFigure(canvas, TArcFigure(figure - 2), box, TPoint(56, 30), TPoint(4, 4));
+        return image;
+    };
+    const QImage solid = draw(psSolid);
+    const QImage styled = draw(TPenStyle(style));
+    if (penWidth > 1) {
+        // Wide pens draw every style solid.
+        QCOMPARE(styled, solid);
+        return;
+    }
+    // The dashes lie on the solid outline and leave gaps in it (of the background: the
+    // brush is clear), more than a fifth of it drawn.
+    const int outline = CountColour(solid, clBlack);
+    const int drawn = CountColour(styled, clBlack);
+    for (int y = 0; y < styled.height(); ++y)
+        for (int x = 0; x < styled.width(); ++x)
+            if (PixelAt(styled, x, y) == clBlack)
+                QVERIFY2(PixelAt(solid, x, y) == clBlack, qPrintable(QStringLiteral("off the outline at %1, %2").arg(x).arg(y)));
+    QVERIFY2(drawn > outline / 5 && drawn < outline, qPrintable(QStringLiteral("%1 of %2").arg(drawn).arg(outline)));
+    // The dashes follow the outline in order: each is a run of at least three pixels, so
+    // there are far fewer runs than pixels drawn (a pattern applied out of order scatters).
+    QVERIFY2(3 * DashCount(styled) <= drawn + 6, qPrintable(QStringLiteral("%1 runs of %2 pixels").arg(DashCount(styled)).arg(drawn)));
+}
+
+void TestCanvas::wideOutlinesHaveNoPinholes_data()
+{
+    QTest::addColumn<bool>("pie");
+    QTest::addColumn<int>("penWidth");
+    for (const bool pie : {false, true})
+        for (int penWidth : {2, 3, 4, 6})
+            QTest::addRow("%s, pen %d", pie ? "pie" : "ellipse", penWidth) << pie << penWidth;
+}
+
+void TestCanvas::wideOutlinesHaveNoPinholes()
+{
+    QFETCH(bool, pie);
+    QFETCH(int, penWidth);
+    // Every box size in a range: gaps between the pen's band and the fill showed at most.
+    QStringList holed;
+    for (int w = 4; w <= 48; ++w)
+        for (int h = 6; h <= 36; ++h) {
+            QImage image = BlankImage(w + 12, h + 12, blue);
+            {
+                TCanvas canvas(&image);
+                canvas.Pen().SetWidth(penWidth);
+                canvas.Brush().SetColor(red);
+                if (pie)
+                    canvas.Pie(6, 6, 6 + w, 6 + h, 6 + w / 2, 6, 6 + w / 2, 6 + h);
+                else
+                    canvas.Ellipse(6, 6, 6 + w, 6 + h);
+            }
+            if (testsupport::CountEnclosed(image, blue) > 0)
+                holed << QStringLiteral("%1 x %2").arg(w).arg(h);
+        }
+    QVERIFY2(holed.isEmpty(), qPrintable(holed.mid(0, 10).join(QStringLiteral(", "))));
+}
+
+void TestCanvas::wideEllipseIsCentredOnEdge()
+{
+    // The pen of 3 covers one pixel outside the 1-pixel outline and one inside it.
+    QImage image = BlankImage(30, 20);
+    {
+        TCanvas canvas(&image);
+        canvas.Pen().SetWidth(3);
+        canvas.Brush().SetColor(red);
+        canvas.Ellipse(5, 4, 25, 16);
+    }
+    QCOMPARE(InkBounds(image), QRect(4, 3, 22, 14));
+    QCOMPARE(InkBounds(image, clBlack).isNull(), false);
+    QCOMPARE(PixelAt(image, 15, 3), clBlack);
+    QCOMPARE(PixelAt(image, 15, 5), clBlack);
+    QCOMPARE(PixelAt(image, 15, 6), red);
+    QCOMPARE(PixelAt(image, 4, 10), clBlack);
+    QCOMPARE(PixelAt(image, 6, 10), clBlack);
+    QCOMPARE(PixelAt(image, 7, 10), red);
+}
+
+void TestCanvas::widePieRadialsAreStraight_data()
+{
+    QTest::addColumn<int>("penWidth");
+    QTest::addColumn<bool>("upright"); // the straight side up and down, or across
+    for (int penWidth : {2, 3, 4})
+        for (const bool upright : {true, false})
+            QTest::addRow("pen %d, %s", penWidth, upright ? "upright side" : "flat side") << penWidth << upright;
+}
+
+void TestCanvas::widePieRadialsAreStraight()
+{
+    QFETCH(int, penWidth);
+    QFETCH(bool, upright);
+    // A flat half ellipse, the box of the status area's shape: the two radials from the
+    // centre form one straight side. Bent radials leaned several pixels at their ends.
+    constexpr int w = 283;
+    constexpr int h = 31;
+    QImage image = BlankImage(w + 10, h + 10);
+    {
+        TCanvas canvas(&image);
+        canvas.Pen().SetWidth(penWidth);
+        canvas.Brush().SetColor(red);
+        if (upright)
+            canvas.Pie(5, 5, 5 + w, 5 + h, 5 + w / 2, 5, 5 + w / 2, 5 + h); // left half
+        else
+            canvas.Pie(5, 5, 5 + w, 5 + h, 5, 5 + h / 2, 5 + w, 5 + h / 2); // lower half
+    }
+    // Where the ink ends on the straight side, row by row (or column by column) away from
+    // the arc.
+    QList<int> edges;
+    if (upright) {
+        for (int y = 5 + 3; y < 5 + h - 3; ++y) {
+            int right = 0;
+            for (int x = 0; x < image.width(); ++x)
+                if (PixelAt(image, x, y) != clWhite)
+                    right = x;
+            edges << right;
+        }
+    } else {
+        for (int x = 5 + w / 5; x < 5 + w - w / 5; ++x) {
+            int top = image.height();
+            for (int y = image.height() - 1; y >= 0; --y)
+                if (PixelAt(image, x, y) != clWhite)
+                    top = y;
+            edges << top;
+        }
+    }
+    const auto [low, high] = std::minmax_element(edges.begin(), edges.end());
+    QVERIFY2(*high - *low <= 1, qPrintable(QStringLiteral("the side runs from %1 to %2").arg(*low).arg(*high)));
 }
 
 void TestCanvas::hatchFollowsBackgroundMode()

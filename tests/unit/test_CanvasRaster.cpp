@@ -55,6 +55,7 @@ private slots:
     void roundRectCorners();
     void pieHalves();
     void outlineSplit();
+    void subtractSpans();
     void linePixels_data();
     void linePixels();
 };
@@ -168,6 +169,25 @@ void TestCanvasRaster::outlineSplit()
     SplitOutline(ring, outline, inside);
     QCOMPARE(MapOf(outline, 5, 5), QStringList({"#####", "#.#.#", "##.##", "#.#.#", "#####"}));
     QCOMPARE(MapOf(inside, 5, 5), QStringList({".....", ".#.#.", ".....", ".#.#.", "....."}));
+}
+
+void TestCanvasRaster::subtractSpans()
+{
+    // A ring: the ellipse of one box without the ellipse of a box inside it.
+    TSpans outer, inner, ring;
+    EllipseSpans(Rect(0, 0, 12, 8), outer);
+    EllipseSpans(Rect(2, 2, 10, 6), inner);
+    SubtractSpans(outer, inner, ring);
+    QVERIFY(Ordered(ring));
+    TPixels expected = PixelsOf(outer);
+    for (const auto &pixel : PixelsOf(inner))
+        expected.erase(pixel);
+    QCOMPARE(PixelsOf(ring), expected);
+    // Several cuts in one row, touching and overlapping the ends.
+    const TSpans row{{0, 0, 10}, {0, 12, 20}};
+    const TSpans cuts{{0, 0, 2}, {0, 4, 5}, {0, 9, 13}, {0, 19, 25}};
+    SubtractSpans(row, cuts, ring);
+    QCOMPARE(ring, (TSpans{{0, 2, 4}, {0, 5, 9}, {0, 13, 19}}));
 }
 
 void TestCanvasRaster::linePixels_data()

@@ -31,6 +31,14 @@ struct TComboWindow {
         Window.activateWindow();
     }
     bool Ready() { return QTest::qWaitForWindowActive(&Window); }
+    // Opens the drop-down list from the focused box; the list, or null when it did not show.
+    QAbstractItemView *OpenList()
+    {
+        Combo->setFocus();
+        Combo->showPopup();
+        QAbstractItemView *list = Combo->view();
+        return QTest::qWaitFor([list] { return list->isVisible(); }) ? list : nullptr;
+    }
 };
 
 } // namespace
@@ -53,10 +61,8 @@ void TestComboBox::escapeClosesTheOpenListOnly()
 {
     TComboWindow w;
     QVERIFY(w.Ready());
-    w.Combo->setFocus();
-    w.Combo->showPopup();
-    QAbstractItemView *list = w.Combo->view();
-    QTRY_VERIFY(list->isVisible());
+    QAbstractItemView *list = w.OpenList();
+    QVERIFY(list);
     QTest::keyClick(list, Qt::Key_Escape);
     QTRY_VERIFY(!list->isVisible());
     QCOMPARE(w.Escapes, 0);
@@ -79,10 +85,8 @@ void TestComboBox::returnInTheOpenListPicks()
 {
     TComboWindow w;
     QVERIFY(w.Ready());
-    w.Combo->setFocus();
-    w.Combo->showPopup();
-    QAbstractItemView *list = w.Combo->view();
-    QTRY_VERIFY(list->isVisible());
+    QAbstractItemView *list = w.OpenList();
+    QVERIFY(list);
     list->setCurrentIndex(list->model()->index(1, 0));
     QTest::keyClick(list, Qt::Key_Return);
     QTRY_VERIFY(!list->isVisible());

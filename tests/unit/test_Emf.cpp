@@ -551,15 +551,7 @@ void TestEmf::textAdvancesPlaceEachCharacter()
     constexpr int kNoRect = 0x100;
     const QByteArray text = Bounds() + Ints({1}) + Floats({1, 1}) + Ints({10, 30, 2, 60, kNoRect, 64})
                             + Words({'I', 'I'}) + Ints({30, 30});
-    const QByteArray data = TEmfBuilder()
-                                .Record(rCreateFont, font)
-                                .Select(1)
-                                .Record(rSetTextColor, Colour(clBlue))
-                                .Record(rSetBkMode, Ints({1}))
-                                .Record(rSetTextAlign, Ints({24}))
-                                .Record(rExtTextOutW, text)
-                                .Build(60, 40);
-    const QImage image = Render(data, 60, 40);
+    const QImage image = RenderText(font, text, QSize(60, 40), QSize(60, 40));
     // Ink in two narrow columns, 30 pixels apart.
     QList<int> columns;
     for (int x = 0; x < image.width(); ++x)

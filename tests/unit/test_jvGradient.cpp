@@ -43,6 +43,8 @@ private slots:
     void penLeftSolidInCopyMode();
     void nothingToPaint_data();
     void nothingToPaint();
+    void noRowOrColumnLeftBetweenBands_data();
+    void noRowOrColumnLeftBetweenBands();
 };
 
 void TestJvGradient::bandColoursAtPixels_data()
@@ -230,6 +232,62 @@ void TestJvGradient::nothingToPaint()
     QFETCH(QSize, size);
     const QImage image = Paint(direction, size);
     QCOMPARE(CountColour(image, background), size.width() * size.height());
+}
+
+namespace {
+
+// Untouched pixels with painted ones on both sides, above and below or left and right: the
+// rows and columns that two neighbouring bands leave between them.
+QStringList GapsBetweenBands(const QImage &image)
+{
+    const auto painted = [&](int x, int y) { return PixelAt(image, x, y) != background; };
+    QStringList gaps;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (painted(x, y))
+                continue;
+            const bool between = (y > 0 && y + 1 < image.height() && painted(x, y - 1) && painted(x, y + 1))
+                                 || (x > 0 && x + 1 < image.width() && painted(x - 1, y) && painted(x + 1, y));
+            if (between)
+                gaps << QStringLiteral("(%1,%2)").arg(x).arg(y);
+        }
+    return gaps;
+}
+
+} // namespace
+
+void TestJvGradient::noRowOrColumnLeftBetweenBands_data()
+{
+    QTest::addColumn<TjvFillDirection>("direction");
+    QTest::addColumn<QList<QSize>>("sizes");
+    // The shaper's size, where band edges that are whole numbers came out a hair short in
+    // real arithmetic and were cut one lower, and every height and many widths around it.
+    QList<QSize> sizes;
+    for (int h = 1; h <= 80; ++h)
+        sizes << QSize(285, h);
+    for (int w = 200; w <= 320; ++w)
+        sizes << QSize(w, 33);
+    QTest::newRow("jgdUpDown") << jgdUpDown << sizes;
+    QTest::newRow("jgdLNE") << jgdLNE << sizes;
+    QTest::newRow("jgdLNW") << jgdLNW << sizes;
+    QTest::newRow("jgdUUp") << jgdUUp << sizes;
+}
+
+void TestJvGradient::noRowOrColumnLeftBetweenBands()
+{
+    QFETCH(TjvFillDirection, direction);
+    QFETCH(QList<QSize>, sizes);
+    QStringList failed;
+    for (const QSize size : sizes) {
+        const QImage image = Paint(direction, size);
+        const QStringList gaps = GapsBetweenBands(image);
+        if (!gaps.isEmpty())
+            failed << QStringLiteral("%1 x %2 at %3")
+                          .arg(size.width())
+                          .arg(size.height())
+                          .arg(gaps.mid(0, 4).join(u' '));
+    }
+    QVERIFY2(failed.isEmpty(), qPrintable(failed.mid(0, 8).join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TestJvGradient)

@@ -285,6 +285,12 @@ void TestJvGradientBands::pieces_data()
         {"jgdDuo band 100 right", jgdDuo, shaper, 201, Figure(100, K::Rectangle, 168, 6, 256, 25)},
         {"jgdLNE band 100", jgdLNE, shaper, 100, Polygon(100, {{111, 0}, {111, 19}, {284, 19}, {284, 18}, {112, 18}, {112, 0}})},
         {"jgdLNW band 100", jgdLNW, shaper, 100, Polygon(100, {{172, 0}, {172, 19}, {0, 19}, {0, 18}, {171, 18}, {171, 0}})},
+        // Band 170's edge 32 - 170 x 33 / 255 is 10 exactly: the bar reaches down to it.
+        {"jgdLNE band 170 whole edge", jgdLNE, shaper, 170,
+         Polygon(170, {{190, 0}, {190, 10}, {284, 10}, {284, 9}, {191, 9}, {191, 0}})},
+        {"jgdUUp band 170 whole edge", jgdUUp, shaper, 170,
+         Polygon(170, {{95, 0}, {95, 10}, {189, 10}, {189, 0}, {188, 0}, {188, 9}, {95, 9}, {95, 0}})},
+        {"jgdUpDown band 170 right whole edge", jgdUpDown, shaper, 341, Fill(170, 142, 9, 284, 10)},
         {"jgdUpDown band 100 left", jgdUpDown, shaper, 200, Fill(100, 0, 12, 142, 13)},
         {"jgdUpDown band 100 right", jgdUpDown, shaper, 201, Fill(100, 142, 18, 284, 19)},
         {"jgdLeftRight band 100 top", jgdLeftRight, shaper, 200, Fill(100, 111, 0, 112, 16)},

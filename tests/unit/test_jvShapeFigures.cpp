@@ -126,6 +126,25 @@ QImage RenderShape(TjvShapeType shape, bool gradient)
     return RenderWidget(parent);
 }
 
+// A shape of the given size and pen on a plain parent, filled with its brush.
+QImage RenderWithPen(TjvShapeType shape, QSize size, int penWidth, bool gradient = false)
+{
+    QWidget parent;
+    parent.resize(place.x() + size.width() + 10, place.y() + size.height() + 10);
+    parent.setAutoFillBackground(true);
+    QPalette palette = parent.palette();
+    palette.setColor(QPalette::Window, ToQColor(parentColour));
+    parent.setPalette(palette);
+    auto *control = new TjvShape(&parent);
+    control->setGeometry(QRect(place, size));
+    control->SetShape(shape);
+    control->Pen().SetWidth(penWidth);
+    control->Brush().SetColor(fillColour);
+    control->SetGradientColor(fillColour);
+    control->SetGradient(gradient);
+    return RenderWidget(parent);
+}
+
 QString Mismatch(const QImage &image, const QList<QPoint> &points, TColor wanted, const char *what)
 {
     QStringList wrong;
@@ -146,6 +165,12 @@ private slots:
     void figurePixels_data();
     void figurePixels();
     void everyShapeHasACase();
+    void widePensLeaveNoPinholes_data();
+    void widePensLeaveNoPinholes();
+    void widePensHideTheGradientsEdge_data();
+    void widePensHideTheGradientsEdge();
+    void bowlSidesAreStraight_data();
+    void bowlSidesAreStraight();
 };
 
 void TestJvShapeFigures::figurePixels_data()
@@ -186,6 +211,101 @@ void TestJvShapeFigures::everyShapeHasACase()
     QCOMPARE(shapes.size(), jvShapeTypeCount);
     for (int shape = 0; shape < jvShapeTypeCount; ++shape)
         QCOMPARE(shapes[shape], shape);
+}
+
+void TestJvShapeFigures::widePensLeaveNoPinholes_data()
+{
+    QTest::addColumn<TjvShapeType>("shape");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("penWidth");
+    // The figures built of ellipses and the bowls' half ellipses; every hole of these is
+    // brush-filled without a gradient, so no pixel of the parent may show inside them. (The
+    // flower's petals leave gaps of their own where they meet.)
+    const TjvShapeType shapes[] = {jstEllipse,      jstCircle,        jstBowlLeft,      jstBowlRight,
+                                   jstBowlDown,     jstBowlUp,        jstCloudLeft,     jstCloudRight,
+                                   jstDoubleOval,   jstDoubleOvalV,   jstTorus,         jst2HoleHoriz,
+                                   jst2HoleVert,    jstPistacheTop,   jstPistacheBottom, jstPistacheLeft,
+                                   jstPistacheRight, jst1Hole,        jst1HoleBig};
+    for (const TjvShapeType shape : shapes)
+        for (const QSize size : {QSize(285, 33), QSize(96, 64), QSize(65, 65)})
+            for (int penWidth : {2, 3})
+                QTest::addRow("%d, %d x %d, pen %d", int(shape), size.width(), size.height(), penWidth)
+                    << shape << size << penWidth;
+}
+
+void TestJvShapeFigures::widePensLeaveNoPinholes()
+{
+    QFETCH(TjvShapeType, shape);
+    QFETCH(QSize, size);
+    QFETCH(int, penWidth);
+    const QImage image = RenderWithPen(shape, size, penWidth);
+    const int enclosed = testsupport::CountEnclosed(image, parentColour);
+    if (enclosed > 0)
+        testsupport::SaveForInspection(image, QStringLiteral("jvShape-pinholes-%1-pen%2").arg(int(shape)).arg(penWidth));
+    QCOMPARE(enclosed, 0);
+}
+
+void TestJvShapeFigures::widePensHideTheGradientsEdge_data() { widePensLeaveNoPinholes_data(); }
+
+void TestJvShapeFigures::widePensHideTheGradientsEdge()
+{
+    QFETCH(TjvShapeType, shape);
+    QFETCH(QSize, size);
+    QFETCH(int, penWidth);
+    // With a gradient the outlines are drawn over the figure's region: the band covers the
+    // region's edge, so the gradient never meets what lies behind the control.
+    const QImage image = RenderWithPen(shape, size, penWidth, true);
+    QStringList touching;
+    for (int y = 1; y + 1 < image.height(); ++y)
+        for (int x = 1; x + 1 < image.width(); ++x)
+            if (PixelAt(image, x, y) == fillColour)
+                for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+                    if (PixelAt(image, x + step.x(), y + step.y()) == parentColour)
+                        touching << QStringLiteral("(%1, %2)").arg(x - place.x()).arg(y - place.y());
+    if (!touching.isEmpty())
+        testsupport::SaveForInspection(image, QStringLiteral("jvShape-gradient-edge-%1-pen%2").arg(int(shape)).arg(penWidth));
+    QVERIFY2(touching.isEmpty(), qPrintable(touching.mid(0, 8).join(QStringLiteral(", "))));
+}
+
+void TestJvShapeFigures::bowlSidesAreStraight_data()
+{
+    QTest::addColumn<TjvShapeType>("shape");
+    QTest::addColumn<int>("penWidth");
+    for (const TjvShapeType shape : {jstBowlLeft, jstBowlRight, jstBowlDown, jstBowlUp})
+        for (int penWidth : {2, 3, 4})
+            QTest::addRow("%d, pen %d", int(shape), penWidth) << shape << penWidth;
+}
+
+void TestJvShapeFigures::bowlSidesAreStraight()
+{
+    QFETCH(TjvShapeType, shape);
+    QFETCH(int, penWidth);
+    // The status area's flat box: the straight side of each bowl, the two radials, ends at
+    // the same column (or row) all along, at most a pixel apart where the centre falls
+    // between pixels.
+    const QSize size(285, 33);
+    const QImage image = RenderWithPen(shape, size, penWidth);
+    const bool upright = shape == jstBowlLeft || shape == jstBowlRight;
+    const bool inkFromLow = shape == jstBowlRight || shape == jstBowlDown; // the side is the low edge
+    QList<int> edges;
+    const int along = upright ? size.height() : size.width();
+    const int margin = upright ? 4 : size.width() / 5;
+    for (int i = margin; i < along - margin; ++i) {
+        int edge = -1;
+        const int across = upright ? size.width() : size.height();
+        for (int j = 0; j < across; ++j) {
+            const int k = inkFromLow ? j : across - 1 - j;
+            const QPoint p = upright ? QPoint(k, i) : QPoint(i, k);
+            if (PixelAt(image, place.x() + p.x(), place.y() + p.y()) != parentColour) {
+                edge = k;
+                break;
+            }
+        }
+        edges << edge;
+    }
+    const auto [low, high] = std::minmax_element(edges.begin(), edges.end());
+    QVERIFY2(*low >= 0 && *high - *low <= 1,
+             qPrintable(QStringLiteral("the side runs from %1 to %2").arg(*low).arg(*high)));
 }
 
 QTEST_MAIN(TestJvShapeFigures)

@@ -1,4 +1,5 @@
 #include "controls/ktMBevel.h"
+#include "platform/graphics/Canvas.h"
 #include "support/PaintCounter.h"
 #include "support/Pixels.h"
 
@@ -130,6 +131,8 @@ private slots:
     void controlSmallerThanItsBevels();
     void hugeWidthsDrawAsWideOnes_data();
     void hugeWidthsDrawAsWideOnes();
+    void borderLineWiderThanTheControl_data();
+    void borderLineWiderThanTheControl();
 };
 
 void TestKtMBevel::initTestCase()
@@ -533,6 +536,53 @@ void TestKtMBevel::hugeWidthsDrawAsWideOnes()
     const QImage reference = render(bevelWidth == INT_MAX ? wide : bevelWidth, borderWidth == INT_MAX ? wide : borderWidth);
     QCOMPARE(huge, reference);
     QVERIFY(CountColour(huge, parentColour) < huge.width() * huge.height());
+}
+
+void TestKtMBevel::borderLineWiderThanTheControl_data()
+{
+    QTest::addColumn<TBevelShape>("shape");
+    QTest::addColumn<int>("bevelWidth");
+    QTest::addColumn<int>("borderWidth");
+    // Widths of both parities just past the bound of the 9 x 6 control and far past it: the
+    // odd ones leave the row or column next to the bevel to the parent.
+    for (const auto &[shape, name] : {std::pair{bspTopLine, "top"}, std::pair{bspBottomLine, "bottom"},
+                                      std::pair{bspLeftLine, "left"}, std::pair{bspRightLine, "right"}})
+        for (int bevelWidth : {1, 2, 4})
+            for (int borderWidth : {7, 10, 11, 12, 13, 40, 41, 1000, 1001})
+                QTest::addRow("%s, bevel %d, border %d", name, bevelWidth, borderWidth)
+                    << shape << bevelWidth << borderWidth;
+}
+
+void TestKtMBevel::borderLineWiderThanTheControl()
+{
+    QFETCH(TBevelShape, shape);
+    QFETCH(int, bevelWidth);
+    QFETCH(int, borderWidth);
+    constexpr int width = 9;
+    constexpr int height = 6;
+    TScene scene(width, height);
+    scene.UseMapColours();
+    scene.bevel->SetShape(shape);
+    scene.bevel->SetBevelOuter(bstNone);
+    scene.bevel->SetBevelWidth(bevelWidth);
+    scene.bevel->SetBorderWidth(borderWidth);
+    const QImage image = scene.Render().copy(margin, margin, width, height);
+
+    // The line as the canvas draws it at its full width.
+    QImage expected = testsupport::BlankImage(width, height, parentColour);
+    {
+        TCanvas canvas(&expected);
+        canvas.Pen().SetColor(mapColour);
+        canvas.Pen().SetWidth(borderWidth);
+        const TBevelBar bar = BevelBar(shape, width, height, bevelWidth, borderWidth);
+        canvas.MoveTo(bar.LineFrom.x(), bar.LineFrom.y());
+        canvas.LineTo(bar.LineTo.x(), bar.LineTo.y());
+    }
+    if (image != expected) {
+        testsupport::SaveForInspection(image, QStringLiteral("bevel_wide_line_actual"));
+        testsupport::SaveForInspection(expected, QStringLiteral("bevel_wide_line_expected"));
+    }
+    QCOMPARE(image, expected);
 }
 
 QTEST_MAIN(TestKtMBevel)

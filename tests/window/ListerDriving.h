@@ -2,11 +2,13 @@
 
 #include "ListerHarness.h"
 
+#include "platform/core/Color.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Control.h"
 #include "platform/widgets/Edit.h"
 #include "platform/widgets/RadioButton.h"
 #include "platform/widgets/ScrollBar.h"
+#include "platform/widgets/Shape.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -34,6 +36,24 @@ inline QStringList Boxes(const TLister &lister)
 inline QList<int> Bars(const TLister &lister)
 {
     return {lister.First->Position(), lister.Second->Position(), lister.Third->Position()};
+}
+
+// Everything that taking a colour in may change (a recall, a paste, a drop), to see that a
+// refused one changes nothing.
+struct TVisibleState {
+    QList<int> Bars;
+    QStringList Boxes;
+    platform::TColor Face;
+    platform::TColor Rectangle;
+    platform::TColor TopPanel;
+    platform::TColor BottomPanel;
+    bool operator==(const TVisibleState &) const = default;
+};
+
+inline TVisibleState VisibleState(const TLister &lister)
+{
+    return {Bars(lister), Boxes(lister), lister.Color(), lister.Shape1->Brush().Color(), lister.show->Brush().Color(),
+            lister.bottom->Brush().Color()};
 }
 
 // A scroll action of the user that leaves the bar at `position`: the bar reports the action

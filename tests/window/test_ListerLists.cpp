@@ -20,22 +20,6 @@ const QString labelsFile = QStringLiteral("labels.pxj");
 
 TComboBox *ListNamed(TLister &lister, const QString &name) { return name == u"showme" ? lister.showme : lister.listcols; }
 
-// Everything a recall may change, to see that a failed one changes nothing.
-struct TVisibleState {
-    QList<int> Bars;
-    QStringList Boxes;
-    TColor Face;
-    TColor Rectangle;
-    TColor TopPanel;
-    bool operator==(const TVisibleState &) const = default;
-};
-
-TVisibleState VisibleState(const TLister &lister)
-{
-    return {listertest::Bars(lister), listertest::Boxes(lister), lister.Color(), lister.Shape1->Brush().Color(),
-            lister.show->Brush().Color()};
-}
-
 } // namespace
 
 class TestListerLists : public QObject {

@@ -3,6 +3,7 @@
 #include "platform/core/AnsiText.h"
 #include "platform/core/Color.h"
 #include "platform/core/Error.h"
+#include "platform/graphics/GdiTables.h"
 #include "platform/pictures/metafile/MetafileBitmap.h"
 #include "platform/pictures/metafile/MetafileReader.h"
 #include "platform/pictures/metafile/MetafileStateRecords.h"
@@ -129,13 +130,9 @@ const TStateRecordName kStateRecords[] = {
 constexpr int kClockwise = 2;
 constexpr quint32 ETO_NO_RECT = 0x0100;
 constexpr quint32 ETO_PDY = 0x2000;
-constexpr quint32 BS_NULL = 1;
-constexpr quint32 BS_DIBPATTERN = 5;
-constexpr quint32 PS_NULL = 5;
 constexpr quint32 PS_TYPE_MASK = 0x000F0000;
 constexpr quint32 PS_GEOMETRIC = 0x00010000;
 constexpr quint32 kRegionHeaderSize = 32;
-constexpr quint32 DIB_PAL_COLORS = 1;
 constexpr quint8 AC_SRC_ALPHA = 1;
 
 enum TWorldTransformMode { mwtIdentity = 1, mwtLeftMultiply, mwtRightMultiply, mwtSet };
@@ -579,7 +576,7 @@ void TEmfPlayer::CreatePatternBrush(TMetafileReader &r)
     const TBitmapPlace place = BitmapPlace(r);
     TMetafileBrush brush;
     brush.Style = BS_DIBPATTERN;
-    brush.Pattern = RecordBitmap(r, place, Palette(usage)).Image();
+    brush.Pattern = RecordBitmap(r, place, painter_.DC().IndexColours(usage)).Image();
     objects_.Put(index, std::move(brush));
 }
 
@@ -721,11 +718,6 @@ std::optional<TMetafileBrush> TEmfPlayer::Brush(quint32 index) const
     return std::nullopt;
 }
 
-const QList<QColor> *TEmfPlayer::Palette(quint32 usage) const
-{
-    return usage == DIB_PAL_COLORS ? &painter_.DC().Palette.Colors : nullptr;
-}
-
 void TEmfPlayer::PolyDraw(TMetafileReader &r, bool shortPoints)
 {
     r.Skip(16);  // bounds
@@ -786,7 +778,7 @@ void TEmfPlayer::BitBlt(TMetafileReader &r, bool stretch)
         painter_.PatternBlt(dest, rop);
         return;
     }
-    painter_.Bitmap(dest, RecordBitmap(r, place, Palette(usage)), QRectF(source, sourceSize), rop);
+    painter_.Bitmap(dest, RecordBitmap(r, place, painter_.DC().IndexColours(usage)), QRectF(source, sourceSize), rop);
 }
 
 void TEmfPlayer::MaskBlt(TMetafileReader &r)
@@ -803,8 +795,9 @@ void TEmfPlayer::MaskBlt(TMetafileReader &r)
     const quint32 maskUsage = r.U32();
     const TBitmapPlace maskPlace = BitmapPlace(r);
     const QPolygonF corners{at, at + QPointF(size.width(), 0), at + QPointF(0, size.height())};
-    painter_.MaskedBitmap(corners, RecordBitmap(r, place, Palette(usage)), QRectF(source, size),
-                          RecordBitmap(r, maskPlace, Palette(maskUsage)), maskAt, rop);
+    const TMetafileDC &dc = painter_.DC();
+    painter_.MaskedBitmap(corners, RecordBitmap(r, place, dc.IndexColours(usage)), QRectF(source, size),
+                          RecordBitmap(r, maskPlace, dc.IndexColours(maskUsage)), maskAt, rop);
 }
 
 void TEmfPlayer::PlgBlt(TMetafileReader &r)
@@ -820,9 +813,9 @@ void TEmfPlayer::PlgBlt(TMetafileReader &r)
     const quint32 maskUsage = r.U32();
     const TBitmapPlace maskPlace = BitmapPlace(r);
     // Where the mask is clear the destination stays.
-    constexpr quint32 kKeepDestination = 0xAA000000;
-    painter_.MaskedBitmap(corners, RecordBitmap(r, place, Palette(usage)), QRectF(source, sourceSize),
-                          RecordBitmap(r, maskPlace, Palette(maskUsage)), maskAt, kKeepDestination | kSourceCopy);
+    const TMetafileDC &dc = painter_.DC();
+    painter_.MaskedBitmap(corners, RecordBitmap(r, place, dc.IndexColours(usage)), QRectF(source, sourceSize),
+                          RecordBitmap(r, maskPlace, dc.IndexColours(maskUsage)), maskAt, MakeRop4(SRCCOPY, DSTCOPY));
 }
 
 void TEmfPlayer::AlphaBlend(TMetafileReader &r)
@@ -838,7 +831,7 @@ void TEmfPlayer::AlphaBlend(TMetafileReader &r)
     const quint32 usage = r.U32();
     const TBitmapPlace place = BitmapPlace(r);
     const QSizeF sourceSize = Size(r);
-    painter_.AlphaBlend(QRectF(at, size), RecordBitmap(r, place, Palette(usage), sourceAlpha),
+    painter_.AlphaBlend(QRectF(at, size), RecordBitmap(r, place, painter_.DC().IndexColours(usage), sourceAlpha),
                         QRectF(source, sourceSize), constantAlpha, sourceAlpha);
 }
 
@@ -852,7 +845,8 @@ void TEmfPlayer::StretchDiBits(TMetafileReader &r)
     const quint32 usage = r.U32();
     const quint32 rop = r.U32();
     const QSizeF size = Size(r);
-    painter_.Bitmap(QRectF(at, size), RecordBitmap(r, place, Palette(usage)), QRectF(source, sourceSize), rop);
+    painter_.Bitmap(QRectF(at, size), RecordBitmap(r, place, painter_.DC().IndexColours(usage)),
+                    QRectF(source, sourceSize), rop);
 }
 
 void TEmfPlayer::SetDiBitsToDevice(TMetafileReader &r)
@@ -863,7 +857,8 @@ void TEmfPlayer::SetDiBitsToDevice(TMetafileReader &r)
     const QSizeF size = Size(r);
     const TBitmapPlace place = BitmapPlace(r);
     const quint32 usage = r.U32();
-    painter_.Bitmap(QRectF(at, size), RecordBitmap(r, place, Palette(usage)), QRectF(source, size), kSourceCopy);
+    painter_.Bitmap(QRectF(at, size), RecordBitmap(r, place, painter_.DC().IndexColours(usage)), QRectF(source, size),
+                    SRCCOPY);
 }
 
 } // namespace platform

@@ -42,7 +42,6 @@ private:
     void RegionRecord(quint32 type, TMetafileReader &r);
     std::optional<TMetafileBrush> Brush(quint32 index) const;
     // The current palette when a record's colour usage says its bitmap holds indices.
-    const QList<QColor> *Palette(quint32 usage) const;
     void ExtTextOut(TMetafileReader &r, bool wide);
     void BitBlt(TMetafileReader &r, bool stretch);
     void MaskBlt(TMetafileReader &r);

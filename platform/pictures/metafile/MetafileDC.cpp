@@ -1,5 +1,7 @@
 #include "platform/pictures/metafile/MetafileDC.h"
 
+#include "platform/graphics/Region.h"
+
 #include <cmath>
 
 namespace platform {
@@ -9,10 +11,14 @@ namespace {
 // Millimetres per logical unit of the fixed modes, indexed from mmLoMetric.
 constexpr double kFixedUnitMillimetres[] = {0.1, 0.01, 0.254, 0.0254, 25.4 / 1440};
 
-constexpr quint32 kOpaque = 2;
-constexpr quint32 kWinding = 2;
+constexpr quint32 DIB_PAL_COLORS = 1;
 
 } // namespace
+
+const QList<QColor> *TMetafileDC::IndexColours(quint32 usage) const
+{
+    return usage == DIB_PAL_COLORS ? &Palette.Colors : nullptr;
+}
 
 QTransform TMetafileDC::PageTransform(QSizeF devicePerMillimetre) const
 {
@@ -50,12 +56,12 @@ void TMetafileDC::Select(const TMetafileObject &object)
 
 void TMetafileDC::SetBkMode(quint32 mode)
 {
-    OpaqueBackground = mode == kOpaque;
+    OpaqueBackground = mode == bkOpaque;
 }
 
 void TMetafileDC::SetPolyFillMode(quint32 mode)
 {
-    WindingFill = mode == kWinding;
+    WindingFill = mode == pfWinding;
 }
 
 void TMetafileDC::SetStretchBltMode(quint32 mode)

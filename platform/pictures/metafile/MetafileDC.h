@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/graphics/GdiTables.h"
 #include "platform/pictures/metafile/MetafileObjects.h"
 #include "platform/pictures/metafile/MetafileStretch.h"
 
@@ -44,7 +45,7 @@ struct TMetafileDC {
     bool OpaqueBackground = true;
     quint32 TextAlign = 0;
     bool WindingFill = false;
-    int Rop2 = 13;  // copy pen
+    int Rop2 = R2_COPYPEN;
     bool Clockwise = false;
     // Files that never say keep the nearest pixel, as pictures of this program always have.
     TStretchMode StretchMode = smColorOnColor;
@@ -60,6 +61,9 @@ struct TMetafileDC {
     void SetPolyFillMode(quint32 mode);
     // Modes outside the four are ignored.
     void SetStretchBltMode(quint32 mode);
+    // The colours that a bitmap's indices name under its colour usage: the selected
+    // palette's for palette indices, none when the bitmap's own table holds colours.
+    const QList<QColor> *IndexColours(quint32 usage) const;
 
     // Logical to device units without the world transform. The metric and English modes
     // need the size of a device unit, given as device units per millimetre.

@@ -1,5 +1,7 @@
 #include "platform/pictures/metafile/MetafilePainter.h"
 
+#include "platform/graphics/CompositionScope.h"
+#include "platform/graphics/GdiTables.h"
 #include "platform/graphics/GraphicsObjects.h"
 #include "platform/pictures/metafile/MetafileText.h"
 
@@ -22,7 +24,6 @@ constexpr double kMaxTextToTarget = 8;
 constexpr double kDefaultFontPixels = 12;
 
 constexpr quint32 PS_STYLE_MASK = 0x0F;
-constexpr quint32 PS_NULL = 5;
 constexpr quint32 PS_USERSTYLE = 7;
 constexpr quint32 PS_ALTERNATE = 8;
 constexpr quint32 PS_ENDCAP_SQUARE = 0x0100;
@@ -32,74 +33,10 @@ constexpr quint32 PS_JOIN_MITER = 0x2000;
 constexpr quint32 PS_ENDCAP_MASK = 0x0F00;
 constexpr quint32 PS_JOIN_MASK = 0xF000;
 
-constexpr quint32 BS_SOLID = 0;
-constexpr quint32 BS_NULL = 1;
-constexpr quint32 BS_HATCHED = 2;
-
 constexpr quint32 TA_UPDATECP = 1;
 
-constexpr int R2_NOP = 11;
-
-// Dash patterns of the styles dash, dot, dash-dot and dash-dot-dot: in pixels for thin pens,
-// in pen widths for wide ones.
-const std::array<QList<qreal>, 4> kThinDashes = {QList<qreal>{18, 6}, {3, 3}, {9, 6, 3, 6}, {9, 3, 3, 3, 3, 3}};
-const std::array<QList<qreal>, 4> kWideDashes = {QList<qreal>{3, 1}, {1, 1}, {3, 1, 1, 1}, {3, 1, 1, 1, 1, 1}};
-
-constexpr std::array<Qt::BrushStyle, 6> kHatches = {Qt::HorPattern, Qt::VerPattern, Qt::FDiagPattern,
-                                                    Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
-
-// The binary raster operations 1..16 as composition modes (13, copy, is plain painting).
-constexpr std::array<QPainter::CompositionMode, 16> kRop2Modes = {
-    QPainter::RasterOp_ClearDestination,            // black
-    QPainter::RasterOp_NotSourceAndNotDestination,  // not merge pen
-    QPainter::RasterOp_NotSourceAndDestination,     // mask not pen
-    QPainter::RasterOp_NotSource,                   // not copy pen
-    QPainter::RasterOp_SourceAndNotDestination,     // mask pen not
-    QPainter::RasterOp_NotDestination,              // not
-    QPainter::RasterOp_SourceXorDestination,        // xor pen
-    QPainter::RasterOp_NotSourceOrNotDestination,   // not mask pen
-    QPainter::RasterOp_SourceAndDestination,        // mask pen
-    QPainter::RasterOp_NotSourceXorDestination,     // not xor pen
-    QPainter::CompositionMode_DestinationOver,      // no operation: never used, see R2_NOP
-    QPainter::RasterOp_NotSourceOrDestination,      // merge not pen
-    QPainter::CompositionMode_SourceOver,           // copy pen
-    QPainter::RasterOp_SourceOrNotDestination,      // merge pen not
-    QPainter::RasterOp_SourceOrDestination,         // merge pen
-    QPainter::RasterOp_SetDestination,              // white
-};
-
-// Ternary raster operations (their middle byte) that combine only source and destination.
-struct TSourceRop {
-    quint8 Code;
-    QPainter::CompositionMode Mode;
-};
-constexpr std::array<TSourceRop, 8> kSourceRops = {{
-    {0xCC, QPainter::CompositionMode_SourceOver},           // source copy
-    {0xEE, QPainter::RasterOp_SourceOrDestination},         // source paint
-    {0x88, QPainter::RasterOp_SourceAndDestination},        // source and
-    {0x66, QPainter::RasterOp_SourceXorDestination},        // source invert
-    {0x33, QPainter::RasterOp_NotSource},                   // not source copy
-    {0x44, QPainter::RasterOp_SourceAndNotDestination},     // source erase
-    {0x11, QPainter::RasterOp_NotSourceAndNotDestination},  // not source erase
-    {0xBB, QPainter::RasterOp_NotSourceOrDestination},      // merge paint
-}};
-
-constexpr quint8 kRopBlack = 0x00;
-constexpr quint8 kRopWhite = 0xFF;
-constexpr quint8 kRopPatCopy = 0xF0;
-constexpr quint8 kRopPatInvert = 0x5A;
-constexpr quint8 kRopDstInvert = 0x55;
-
-quint8 RopCode(quint32 rop)
-{
-    return quint8(rop >> 16);
-}
-
-bool UsesSource(quint8 code)
-{
-    // A raster operation uses its source when swapping the source bits changes the result.
-    return ((code >> 2) & 0x33) != (code & 0x33);
-}
+// A dash pattern as the toolkit's pens take it.
+QList<qreal> DashList(std::span<const int> dashes) { return QList<qreal>(dashes.begin(), dashes.end()); }
 
 QRegion UnclippedRegion()
 {
@@ -135,8 +72,6 @@ constexpr quint8 PT_LINETO = 0x02;
 constexpr quint8 PT_BEZIERTO = 0x04;
 constexpr quint8 PT_MOVETO = 0x06;
 
-// The operation of a masked transfer that leaves the destination as it is.
-constexpr quint8 kKeepDestination = 0xAA;
 // A mask that breaks into more runs than this is not followed.
 constexpr std::size_t kMaxMaskRuns = 1 << 16;
 
@@ -433,7 +368,7 @@ void TMetafilePainter::Draw(QPainterPath target, bool fill, bool stroke)
     if (dc_.Rop2 == R2_NOP)
         return;
     ApplyClip();
-    ApplyRop2();
+    const TCompositionScope rop2(painter_, Rop2Mode(dc_.Rop2));
     painter_.setBackgroundMode(dc_.OpaqueBackground ? Qt::OpaqueMode : Qt::TransparentMode);
     painter_.setBackground(dc_.BkColor);
     if (fill && dc_.Brush.Style != BS_NULL) {
@@ -442,7 +377,6 @@ void TMetafilePainter::Draw(QPainterPath target, bool fill, bool stroke)
     }
     if (stroke && (dc_.Pen.Style & PS_STYLE_MASK) != PS_NULL)
         painter_.strokePath(target, MakePen());
-    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 QPen TMetafilePainter::MakePen() const
@@ -459,7 +393,7 @@ QPen TMetafilePainter::MakePen() const
     // Plain pens wider than one unit are always solid.
     const bool dashed = pen.Extended || pen.Width <= 1;
     if (dashed && style >= 1 && style <= 4)
-        result.setDashPattern(thin ? kThinDashes[style - 1] : kWideDashes[style - 1]);
+        result.setDashPattern(DashList(thin ? ThinDashes(int(style)) : WideDashes(int(style))));
     else if (style == PS_ALTERNATE)
         result.setDashPattern({1, 1});
     else if (style == PS_USERSTYLE && !pen.Dashes.isEmpty()) {
@@ -480,16 +414,10 @@ QBrush TMetafilePainter::MakeBrush() const
     if (brush.Style == BS_SOLID)
         return QBrush(brush.Color);
     if (brush.Style == BS_HATCHED)
-        return QBrush(brush.Color, brush.Hatch < kHatches.size() ? kHatches[brush.Hatch] : Qt::SolidPattern);
+        return QBrush(brush.Color, HatchStyle(int(brush.Hatch)));
     if (!brush.Pattern.isNull())
         return QBrush(brush.Pattern);
     return QBrush(brush.Color);
-}
-
-void TMetafilePainter::ApplyRop2()
-{
-    const int rop = dc_.Rop2 >= 1 && dc_.Rop2 <= 16 ? dc_.Rop2 : 13;
-    painter_.setCompositionMode(kRop2Modes[std::size_t(rop - 1)]);
 }
 
 // ---- text
@@ -607,13 +535,13 @@ void TMetafilePainter::MaskedBitmap(const QPolygonF &corners, const TMetafileBit
     }
     // Where the mask's bits are set the foreground operation applies, elsewhere the
     // background one (the rop's high byte).
-    const quint8 background = quint8(rop4 >> 24);
+    const quint8 background = BackgroundRopCode(rop4);
     const QRegion set = MaskRegion(sourceToLogical, source, mask, mask.Source(QRectF(maskOrigin, rows.size())));
     const std::optional<QRegion> clip = dc_.Clip;
     const QRegion all = clip ? *clip : UnclippedRegion();
     const std::pair<quint8, QRegion> parts[] = {{foreground, all.intersected(set)}, {background, all.subtracted(set)}};
     for (const auto &[code, part] : parts) {
-        if (code == kKeepDestination)
+        if (code == RopCode(DSTCOPY))
             continue;
         dc_.Clip = part;
         Transfer(sourceToLogical, bitmap.Image(), source, code);
@@ -632,7 +560,7 @@ void TMetafilePainter::AlphaBlend(const QRectF &dest, const TMetafileBitmap &bit
     if (sourceAlpha)
         image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
     painter_.setOpacity(std::clamp(constantAlpha, 0, 255) / 255.0);
-    Transfer(SourceToLogical(source, dest), image, source, RopCode(kSourceCopy));
+    Transfer(SourceToLogical(source, dest), image, source, RopCode(SRCCOPY));
     painter_.setOpacity(1);
 }
 
@@ -650,14 +578,11 @@ void TMetafilePainter::Transfer(QTransform sourceToLogical, QImage image, QRectF
         return;
     }
     ShrinkByStretchMode(image, source, sourceToLogical);
-    const auto found = std::find_if(kSourceRops.begin(), kSourceRops.end(),
-                                    [code](const TSourceRop &r) { return r.Code == code; });
     ApplyClip();
-    painter_.setCompositionMode(found == kSourceRops.end() ? QPainter::CompositionMode_SourceOver : found->Mode);
+    const TCompositionScope rop(painter_, SourceRopMode(code).value_or(QPainter::CompositionMode_SourceOver));
     painter_.setWorldTransform(sourceToLogical * ToTarget() * base_);
     painter_.drawImage(source, image, source);
     painter_.setWorldTransform(base_);
-    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 QRegion TMetafilePainter::MaskRegion(const QTransform &sourceToLogical, const QRectF &source,
@@ -733,20 +658,19 @@ void TMetafilePainter::FillByRop(const QPainterPath &logicalArea, quint8 code)
         return;
     QBrush brush = MakeBrush();
     QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
-    if (code == kRopBlack)
+    if (code == RopCode(BLACKNESS))
         brush = QBrush(Qt::black);
-    else if (code == kRopWhite)
+    else if (code == RopCode(WHITENESS))
         brush = QBrush(Qt::white);
-    else if (code == kRopDstInvert)
+    else if (code == RopCode(DSTINVERT))
         mode = QPainter::RasterOp_NotDestination;
-    else if (code == kRopPatInvert)
+    else if (code == RopCode(PATINVERT))
         mode = QPainter::RasterOp_SourceXorDestination;
-    else if (code != kRopPatCopy || dc_.Brush.Style == BS_NULL)
+    else if (code != RopCode(PATCOPY) || dc_.Brush.Style == BS_NULL)
         return;
     ApplyClip();
-    painter_.setCompositionMode(mode);
+    const TCompositionScope rop(painter_, mode);
     painter_.fillPath(ToTarget().map(logicalArea), brush);
-    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 // ---- regions
@@ -805,9 +729,8 @@ void TMetafilePainter::InvertRegion(const QList<QRectF> &rects)
     QPainterPath area;
     area.addRegion(TargetRegion(rects));
     ApplyClip();
-    painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
+    const TCompositionScope invert(painter_, QPainter::RasterOp_NotDestination);
     painter_.fillPath(area, Qt::white);
-    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 void TMetafilePainter::SelectClipRegion(const QList<QRectF> &rects)

@@ -26,9 +26,6 @@ constexpr quint32 ETO_OPAQUE = 0x0002;
 constexpr quint32 ETO_CLIPPED = 0x0004;
 constexpr quint32 ETO_GLYPH_INDEX = 0x0010;
 
-// The raster operation of the records that copy a bitmap without naming one.
-constexpr quint32 kSourceCopy = 0x00CC0020;
-
 // Region combination modes: those of regions (and, or, xor, difference), then replacing.
 constexpr int kRgnCopy = 5;
 
@@ -135,7 +132,6 @@ private:
     QRegion RegionOf(QPainterPath target) const;
     void CombineClip(const QRegion &region, int mode);
     void ApplyClip();
-    void ApplyRop2();
     static QTransform SourceToLogical(const QRectF &source, const QRectF &dest);
     bool Transferable(const TMetafileBitmap &bitmap, const QRectF &source) const;
     // The source rectangle of image through sourceToLogical by a ternary raster op.

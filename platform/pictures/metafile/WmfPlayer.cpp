@@ -3,6 +3,7 @@
 #include "platform/core/AnsiText.h"
 #include "platform/core/Error.h"
 #include "platform/core/Color.h"
+#include "platform/graphics/GdiTables.h"
 #include "platform/pictures/metafile/MetafileBitmap.h"
 #include "platform/pictures/metafile/MetafilePainter.h"
 #include "platform/pictures/metafile/MetafileReader.h"
@@ -25,8 +26,6 @@ constexpr int kTwipsPerInch = 1440;
 // Writers that declare too small an object table still get this many slots.
 constexpr int kMinObjectCapacity = 32;
 constexpr qsizetype kDeviceBitmapHeaderSize = 10;
-constexpr quint16 DIB_PAL_COLORS = 1;
-constexpr quint32 BS_PATTERN = 3;
 
 enum TRecordFunction : quint16 {
     META_EOF = 0x0000,
@@ -401,7 +400,7 @@ void TWmfPlayer::PlayRecord(quint16 function, quint32 words, TMetafileReader &r)
     case META_SETDIBTODEV: {
         const quint16 usage = r.U16();
         r.Skip(4);  // scan count and first scan
-        Transfer(r, kSourceCopy, false, TBitmapForm::bfIndependent, usage);
+        Transfer(r, SRCCOPY, false, TBitmapForm::bfIndependent, usage);
         break;
     }
     default:
@@ -423,7 +422,7 @@ void TWmfPlayer::CreatePatternBrush(TMetafileReader &r)
     TMetafileBrush brush;
     brush.Style = r.U16();
     const quint16 usage = r.U16();
-    brush.Pattern = TMetafileBitmap::FromPacked(r.Bytes(r.Remaining()), Palette(usage)).Image();
+    brush.Pattern = TMetafileBitmap::FromPacked(r.Bytes(r.Remaining()), painter_.DC().IndexColours(usage)).Image();
     objects_.Add(std::move(brush));
 }
 
@@ -503,11 +502,6 @@ void TWmfPlayer::RegionRecord(quint16 function, TMetafileReader &r)
         painter_.FillRegion(*rects, *brush);
 }
 
-const QList<QColor> *TWmfPlayer::Palette(quint16 usage) const
-{
-    return usage == DIB_PAL_COLORS ? &painter_.DC().Palette.Colors : nullptr;
-}
-
 void TWmfPlayer::TextOut(TMetafileReader &r)
 {
     const qint16 length = r.S16();
@@ -573,7 +567,8 @@ void TWmfPlayer::Transfer(TMetafileReader &r, quint32 rop, bool stretch, TBitmap
         painter_.PatternBlt(dest, rop);
         break;
     case TBitmapForm::bfIndependent:
-        painter_.Bitmap(dest, TMetafileBitmap::FromPacked(r.Bytes(r.Remaining()), Palette(usage)), rows, rop);
+        painter_.Bitmap(dest, TMetafileBitmap::FromPacked(r.Bytes(r.Remaining()), painter_.DC().IndexColours(usage)),
+                        rows, rop);
         break;
     case TBitmapForm::bfDevice: {
         const QByteArrayView header = r.Bytes(kDeviceBitmapHeaderSize);

@@ -34,7 +34,6 @@ private:
     // Filling, framing, inverting or painting a region.
     void RegionRecord(quint16 function, TMetafileReader &r);
     // The current palette when a record's colour usage says its bitmap holds indices.
-    const QList<QColor> *Palette(quint16 usage) const;
     void TextOut(TMetafileReader &r);
     void ExtTextOut(TMetafileReader &r);
     void PolyPolygon(TMetafileReader &r);
