@@ -19,7 +19,8 @@ Every other argument is ignored.
 
 Keys in the window:
   F1                   show or hide the scrolling help
-  Escape               close the window (the lists are saved)
+  Escape               close the window (the lists are saved); in the tools window,
+                       close only that
   Alt+letter           the underlined letter of a control: A Add to List, T Text Colour,
                        F Toggle Form, O Form, R Rectangle, G Graphic, S Sound,
                        P start or pause the random colours, D delete all stored colours,
