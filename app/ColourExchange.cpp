@@ -1,6 +1,7 @@
 #include "app/ColourExchange.h"
 
 #include "app/ColourPicker.h"
+#include "app/ListKeeper.h"
 #include "app/Lister.h"
 #include "app/ScreenPortal.h"
 #include "app/StoredPalette.h"
@@ -331,8 +332,11 @@ void TColourExchange::ImportPalette()
         throw Error(QStringLiteral("%1 is too large to be a palette").arg(fileName));
     // Read whole before anything is appended: a damaged palette adds nothing.
     const TPalette palette = ReadPalette(file.readAll());
+    QByteArrayList entries;
+    entries.reserve(palette.size());
     for (const TPaletteEntry &entry : palette)
-        lister_.showme->AppendItem(StoredEntryOf(entry));
+        entries.append(StoredEntryOf(entry));
+    lister_.Lists().Append(TListKeeper::StoredColours, entries);
     Report(QStringLiteral("Imported %1 from %2")
                .arg(Counted(qsizetype(palette.size()), "colour", "colours"), QFileInfo(fileName).fileName()));
 }

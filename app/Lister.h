@@ -8,12 +8,14 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 class QCheckBox;
 class QColorDialog;
 class QMenu;
 class QPushButton;
 class TColourExchange;
+class TListKeeper;
 
 namespace controls {
 class TAdjustor;
@@ -163,6 +165,8 @@ public:
 
     platform::TRandom &Random() { return random_; }
     TColourExchange &Exchange() { return *exchange_; }
+    // The stored lists: every change of them goes through here, to reach the journal.
+    TListKeeper &Lists() { return *lists_; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -224,8 +228,6 @@ private:
     bool destroyed_ = false;
     bool handlersEnabled_ = true;
     bool centred_ = false;
-    // A list is written at close only when its file was read at start or did not exist, so
-    // that a file that could not be read is never replaced by a list that never held it.
-    bool storedColoursMayBeWritten_ = false;
-    bool labelsMayBeWritten_ = false;
+    // The two lists' files and the journal of their changes.
+    std::unique_ptr<TListKeeper> lists_;
 };

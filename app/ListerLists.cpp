@@ -1,6 +1,8 @@
 // The stored colours and the colour labels.
 #include "app/Lister.h"
 
+#include "app/ListKeeper.h"
+
 #include "controls/Adjustor.h"
 #include "controls/ColorButton.h"
 #include "controls/ktMBevel.h"
@@ -26,7 +28,7 @@ void TLister::addrgbClick(QObject *)
     QByteArray entry = StringToAnsi(Edit1->Text() + Edit2->Text() + Edit3->Text() + u' ');
     if (listcols->ItemIndex() >= 0)
         entry += listcols->Items().Item(listcols->ItemIndex());
-    showme->AppendItem(entry);
+    lists_->Append(TListKeeper::StoredColours, entry);
 }
 
 void TLister::ReadStoredEntry()
@@ -91,13 +93,13 @@ void TLister::ShowRecalledColour()
 void TLister::showmeKeyDown(QObject *, int &key, TShiftState)
 {
     if (key == Qt::Key_Delete && showme->ItemIndex() >= 0)
-        showme->DeleteItem(showme->ItemIndex());
+        lists_->Delete(TListKeeper::StoredColours, showme->ItemIndex());
 }
 
 void TLister::listcolsKeyDown(QObject *, int &key, TShiftState)
 {
     if (key == Qt::Key_Delete && listcols->ItemIndex() >= 0)
-        listcols->DeleteItem(listcols->ItemIndex());
+        lists_->Delete(TListKeeper::Labels, listcols->ItemIndex());
 }
 
 void TLister::DeleterClick(QObject *)
@@ -113,13 +115,13 @@ void TLister::DeleterClick(QObject *)
                             QMessageBox::Ok, this);
     information.setObjectName(QStringLiteral("InformationBox"));
     information.exec();
-    showme->ClearItems();
+    lists_->Clear(TListKeeper::StoredColours);
     showme->SetText(QString());
 }
 
 void TLister::listcolsClick(QObject *) { Third->setFocus(); }
 
-void TLister::listcolsDblClick(QObject *) { listcols->AppendItem(StringToAnsi(listcols->Text())); }
+void TLister::listcolsDblClick(QObject *) { lists_->Append(TListKeeper::Labels, StringToAnsi(listcols->Text())); }
 
 void TLister::listcolsKeyPress(QObject *, QChar &key)
 {

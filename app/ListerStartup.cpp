@@ -3,6 +3,7 @@
 #include "app/ListFileNames.h"
 
 #include "app/ColourExchange.h"
+#include "app/ListKeeper.h"
 
 #include "controls/ColorButton.h"
 #include "controls/jvShape.h"
@@ -19,13 +20,11 @@
 #include "platform/widgets/RadioButton.h"
 #include "platform/widgets/Shape.h"
 #include "platform/system/ListFolder.h"
-#include "platform/system/StringFile.h"
 #include "platform/system/SystemInfo.h"
 #include "platform/widgets/WidgetColors.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -33,11 +32,6 @@
 
 using namespace controls;
 using namespace platform;
-
-namespace {
-const QString storedColoursFile = QStringLiteral("Huevane.mxj");
-const QString labelsFile = QStringLiteral("labels.pxj");
-} // namespace
 
 TLister::TLister(QWidget *parent) : QWidget(parent)
 {
@@ -58,6 +52,7 @@ TLister::TLister(QWidget *parent) : QWidget(parent)
 
     SetMainWindow(this);
     BuildLayout();
+    lists_ = std::make_unique<TListKeeper>(*showme, *listcols);
     BuildPopupMenu();
     BindEvents();
     exchange_ = new TColourExchange(*this);
@@ -149,12 +144,9 @@ void TLister::FormCreate(QObject *)
 
     exeFolder = PrepareListFolder(listFileNames);
     QDir::setCurrent(exeFolder);
-    storedColoursMayBeWritten_ = !QFile::exists(storedColoursFile);
-    labelsMayBeWritten_ = !QFile::exists(labelsFile);
-    showme->SetItems(LoadLinesFromFile(storedColoursFile));
-    storedColoursMayBeWritten_ = true;
-    listcols->SetItems(LoadLinesFromFile(labelsFile));
-    labelsMayBeWritten_ = true;
+    lists_->Open(exeFolder);
+    lists_->Load(TListKeeper::StoredColours);
+    lists_->Load(TListKeeper::Labels);
     Shape1->Pen().SetColor(Color());
     setWindowTitle(IntervalCaption());
 }
@@ -164,11 +156,10 @@ void TLister::FormDestroy(QObject *)
     exeFolder = PrepareListFolder(listFileNames);
     QDir::setCurrent(exeFolder);
     // Each list is saved on its own: a colours file the disk refused reports its error and
-    // leaves the labels to be saved all the same.
-    if (storedColoursMayBeWritten_)
-        RunGuarded([this] { SaveLinesToFile(showme->Items().Items(), storedColoursFile); });
-    if (labelsMayBeWritten_)
-        RunGuarded([this] { SaveLinesToFile(listcols->Items().Items(), labelsFile); });
+    // leaves the labels to be saved all the same. The journal goes only once both are saved.
+    RunGuarded([this] { lists_->Save(TListKeeper::StoredColours); });
+    RunGuarded([this] { lists_->Save(TListKeeper::Labels); });
+    lists_->Close();
 }
 
 void TLister::FormResize(QObject *) { randshow->move(339, randshow->y()); }

@@ -1,9 +1,12 @@
 // Loading, showing and saving a stored-colours list of a million entries, as the window does
-// at start-up and close.
+// at start-up and close, and what the recovery journal adds to that.
+#include "app/ListKeeper.h"
+#include "platform/system/ListJournal.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/system/StringFile.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -44,6 +47,38 @@ void BM_SaveFromComboBox(benchmark::State &state)
         platform::SaveLinesToFile(combo.Items().Items(), file);
 }
 BENCHMARK(BM_SaveFromComboBox)->Unit(benchmark::kMillisecond);
+
+// The window's start-up and close of its lists through the keeper: the journal begun, both
+// files read and fingerprinted, both saved after the check for another instance's save, the
+// journal removed. Against load plus save above, this is what the journal and the check cost.
+void BM_KeeperStartAndClose(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    QDir::setCurrent(folder.path());
+    platform::SaveLinesToFile(MillionEntries(), QStringLiteral("Huevane.mxj"));
+    platform::SaveLinesToFile({"LIGHT RED"}, QStringLiteral("labels.pxj"));
+    platform::TComboBox colours;
+    platform::TComboBox labels;
+    for (auto _ : state) {
+        TListKeeper keeper(colours, labels);
+        keeper.Open(folder.path());
+        keeper.Load(TListKeeper::StoredColours);
+        keeper.Load(TListKeeper::Labels);
+        keeper.Save(TListKeeper::StoredColours);
+        keeper.Save(TListKeeper::Labels);
+        keeper.Close();
+    }
+}
+BENCHMARK(BM_KeeperStartAndClose)->Unit(benchmark::kMillisecond);
+
+// Clearing a million entries: the record that goes into the journal holds them all.
+void BM_JournalRecordOfAClear(benchmark::State &state)
+{
+    const platform::TLineList entries(MillionEntries());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::EncodeJournalRecord({0, false, platform::ClearChange(entries)}));
+}
+BENCHMARK(BM_JournalRecordOfAClear)->Unit(benchmark::kMillisecond);
 
 void BM_ShowDropDown(benchmark::State &state)
 {

@@ -26,7 +26,9 @@ public:
     static TLineList FromText(QByteArray text);
 
     qsizetype Count() const { return qsizetype(starts_.size()); }
-    QByteArray Line(qsizetype index) const { return LineHead(index, bytes_.size()).toByteArray(); }
+    QByteArray Line(qsizetype index) const { return View(index).toByteArray(); }
+    // The line's bytes where they lie, valid until the list changes.
+    QByteArrayView View(qsizetype index) const { return LineHead(index, bytes_.size()); }
     // At most the first `maxBytes` bytes of the line, for a display that cannot show more.
     QByteArrayView LineHead(qsizetype index, qsizetype maxBytes) const;
     QByteArrayList ToList() const;

@@ -335,3 +335,54 @@ e2e_row_span() {
       start == "" { start = x }
       END { x += 1; close_run(); if (best_last >= best_first) print best_first, best_last }'
 }
+
+# ---- The stored lists driven by mouse and keys, and their journal files.
+
+# e2e_add_colour WINDOW R G B: in "F&orm" mode, puts the bars at R, G and B by keys (small
+# numbers: one key per step) and clicks "&Add to List" with no label picked.
+e2e_add_colour() {
+  local window=$1 keys=() channel i
+  e2e_key "$window" alt+o
+  e2e_click "$window" 118 100 # the red bar's left arrow: the focus on the red bar
+  for channel in "$2" "$3" "$4"; do
+    keys+=(Home)
+    for (( i = 0; i < channel; i++ )); do keys+=(Right); done
+    keys+=(Tab)
+  done
+  e2e_key "$window" "${keys[@]}"
+  e2e_click "$window" 176 199
+}
+
+# e2e_pick_item WINDOW LIST INDEX COUNT: drops LIST ("showme" or "listcols") down by its arrow,
+# clicks item INDEX of its COUNT items, then clicks into its text field, so that it has the
+# focus with the item selected.
+e2e_pick_item() {
+  local window=$1 arrow_x field_x popup x y height
+  case $2 in
+    showme) arrow_x=327 field_x=150 ;;
+    listcols) arrow_x=614 field_x=500 ;;
+  esac
+  e2e_click "$window" "$arrow_x" 238
+  e2e_poll 5 e2e_find_other_window "$window" || e2e_fail "$2 did not drop down"
+  popup=$E2E_OTHER
+  read -r x y < <(e2e_origin "$popup")
+  height=$(xwininfo -id "$popup" | awk '/Height:/ {print $2}')
+  xdotool mousemove --sync $(( x + 40 )) $(( y + height * (2 * $3 + 1) / (2 * $4) )) click 1
+  e2e_poll 5 e2e_window_gone "$popup" || e2e_fail "$2 stayed open"
+  e2e_click "$window" "$field_x" 238
+}
+
+# e2e_show_list WINDOW LIST NAME: drops LIST down, saves a screenshot NAME of it and closes it
+# by a second click on the arrow (an Escape that came too late would close the window).
+e2e_show_list() {
+  local arrow_x
+  case $2 in showme) arrow_x=327 ;; listcols) arrow_x=614 ;; esac
+  e2e_click "$1" "$arrow_x" 238
+  e2e_poll 5 e2e_find_other_window "$1" || e2e_fail "$2 did not drop down"
+  e2e_screenshot "$E2E_OTHER" "$3" >/dev/null
+  e2e_click "$1" "$arrow_x" 238
+  e2e_poll 5 e2e_window_gone "$E2E_OTHER" || e2e_fail "$2 stayed open"
+}
+
+# e2e_journals: the names of the journal files in the program's folder, one a line.
+e2e_journals() { (cd "$E2E_DIR/app" && ls -1 -- *.journal 2>/dev/null) || true; }

@@ -7,7 +7,7 @@
 # tools window (its key): a known pixel of a pattern on the screen is picked with the loupe
 # and the arrow keys, then as a 3 x 3 average; a loaded picture is picked with the mouse; the
 # stored colours go out as a GIMP palette through the file dialog and come back in, and the
-# colours file holds them after the close.
+# colours file holds them after the close, and after a kill -9 that follows an import.
 source "$E2E_LIB"
 e2e_setup "$1"
 e2e_write_lists '010020030 DARK RED\r\n' 'DARK RED\r\n'
@@ -272,3 +272,25 @@ e2e_expect_bytes "$E2E_DIR/app/labels.pxj" 'DARK RED\r\n'
 leftovers=$(find "$E2E_DIR/home" -mindepth 1 -not -path '*/.cache*')
 [[ -z "$leftovers" ]] || e2e_fail "settings left in the home folder: $leftovers"
 echo "palettes: passed"
+
+# ---- An import is kept like "&Add to List": killed right after it, the program loses none of
+# the colours at its next start.
+cp "$E2E_DIR/app/Huevane.mxj" "$E2E_DIR/before-kill"
+e2e_start_app_with
+window=$E2E_WINDOW
+e2e_key "$window" ctrl+shift+t
+e2e_poll 10 e2e_find_window '^Tintora Tools$' || e2e_fail "no tools window"
+tools=$E2E_WINDOW
+palette_dialog alt+i 'Import Palette' import-before-kill
+status_is 'Imported 3 colours from exported.gpl'
+kill -KILL "$E2E_APP_PID"
+e2e_wait_exit 5
+(( E2E_APP_STATUS == 137 )) || e2e_fail "not killed: status $E2E_APP_STATUS"
+cmp -s "$E2E_DIR/app/Huevane.mxj" "$E2E_DIR/before-kill" || e2e_fail "the kill wrote the colours file"
+e2e_start_app_with
+e2e_key "$E2E_WINDOW" Escape
+e2e_wait_exit 10
+(( E2E_APP_STATUS == 0 )) || e2e_fail "after the kill: exit status $E2E_APP_STATUS"
+e2e_expect_bytes "$E2E_DIR/app/Huevane.mxj" '%s\r\n' '010020030 DARK RED' '127068212 ' '005200100 ' \
+  '010020030 DARK RED' '127068212 ' '005200100 ' '010020030 DARK RED' '127068212 ' '005200100 '
+echo "import, then kill -9: passed"

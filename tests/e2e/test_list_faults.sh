@@ -2,7 +2,8 @@
 # The list files when the machine misbehaves, through the real program:
 # - a file-size limit at close (and a full disk, where this test may mount a small file
 #   system): the error box names the colours file, the old colours file keeps its bytes, the
-#   labels are still saved, and the program ends by itself with status 0;
+#   labels are still saved, and the program ends by itself with status 0; the journal keeps
+#   the colour that could not be saved, and the next start brings it into the file;
 # - a read-only folder with writable list files: they are saved in place, with no error;
 # - a FIFO in the labels file's place: the error box names it, the window still starts, and
 #   the FIFO is left as it was;
@@ -26,11 +27,11 @@ start_with() {
   e2e_poll 20 e2e_find_window "^Tintora 5000 MilliSeconds Interval$" || e2e_fail "$*: no main window"
 }
 
-# close_into_failed_save NAME: adds a colour, closes with the X button and expects the
+# close_into_failed_save NAME: adds the colour 001002003, closes with the X button and expects the
 # error box for the colours file; answers it and waits for the end.
 close_into_failed_save() {
   local main=$E2E_WINDOW
-  e2e_key "$main" alt+f Right alt+a
+  e2e_add_colour "$main" 1 2 3
   e2e_key "$main" alt+x
   e2e_poll 10 e2e_find_window "^Tintora$" || e2e_fail "$1: no error box at close"
   e2e_screenshot "$E2E_WINDOW" "list-faults-$1" >/dev/null
@@ -45,13 +46,29 @@ expect_old_colours_and_new_labels() {
   [[ -z $(find "$app" -name '*.save-*') ]] || e2e_fail "$1: a temporary file was left behind"
 }
 
+# expect_unsaved_colour_kept NAME PID: the run's journal stays, since the colour it added is
+# in no file yet.
+expect_unsaved_colour_kept() {
+  [[ -s "$app/tintora-$2.journal" ]] || e2e_fail "$1: the journal of the failed save is gone: $(ls "$app")"
+}
+
 # File-size limit: the colours file is larger than the limit, the labels file is not.
 write_many_entries "$app/Huevane.mxj"
 cp "$app/Huevane.mxj" "$E2E_DIR/old-colours"
 printf 'FIRST\nSECOND' >"$app/labels.pxj"
 start_with prlimit --fsize=4096
+limited_pid=$E2E_APP_PID
 close_into_failed_save file-size-limit
 expect_old_colours_and_new_labels file-size-limit
+expect_unsaved_colour_kept file-size-limit "$limited_pid"
+# Without the limit, the next run brings the colour in: the old entries, then the new one.
+start_with
+e2e_key "$E2E_WINDOW" alt+x
+e2e_wait_exit 10
+(( E2E_APP_STATUS == 0 )) || e2e_fail "after the file-size limit: exit status $E2E_APP_STATUS"
+cat "$E2E_DIR/old-colours" - <<<$'001002003 \r' >"$E2E_DIR/recovered-colours"
+cmp -s "$app/Huevane.mxj" "$E2E_DIR/recovered-colours" || e2e_fail "after the file-size limit: not the old colours and the new one"
+[[ -z $(e2e_journals) ]] || e2e_fail "after the file-size limit: a journal stayed: $(e2e_journals)"
 
 # Full disk: the program and its lists on a small file system, filled up to the last page.
 if [[ $(id -u) == 0 ]] && mkdir -p "$E2E_DIR/disk" \
@@ -63,12 +80,14 @@ if [[ $(id -u) == 0 ]] && mkdir -p "$E2E_DIR/disk" \
   app=$app_on_disk
   mv "$app/old-colours" "$app/Huevane.mxj"
   printf 'FIRST\nSECOND' >"$app/labels.pxj"
-  # Room for the labels only.
+  # Room for the labels and the run's journal only.
   dd if=/dev/zero of="$app/filler" bs=4096 2>/dev/null || true
-  truncate -s -4096 "$app/filler"
+  truncate -s -8192 "$app/filler"
   start_with
+  full_pid=$E2E_APP_PID
   close_into_failed_save disk-full
   expect_old_colours_and_new_labels disk-full
+  expect_unsaved_colour_kept disk-full "$full_pid"
   app=$app_saved
   umount -l "$E2E_DIR/disk"
   trap e2e_cleanup EXIT

@@ -251,6 +251,7 @@ private slots:
     void fontWidthWidensTheLetters();
     void geometricPenWidthScalesWithThePicture();
     void angleArcJoinsThePositionToItsArc();
+    void angleArcOfNoRadiusIsALineToItsCentre();
     void regionFrameLiesInsideItsEdge();
     void alphaBlendMixesWithWhatIsThere_data();
     void alphaBlendMixesWithWhatIsThere();
@@ -710,6 +711,25 @@ void TestEmf::angleArcJoinsThePositionToItsArc()
     QCOMPARE(testsupport::PixelAt(image, 6, 6), clWhite);
     QCOMPARE(testsupport::PixelAt(image, 14, 14), clWhite);
     QCOMPARE(testsupport::PixelAt(image, 17, 3), clWhite);  // outside the arc
+}
+
+void TestEmf::angleArcOfNoRadiusIsALineToItsCentre()
+{
+    // Down to the centre and up again: a triangle pointing down.
+    const QByteArray data = TEmfBuilder()
+                                .RedFill()
+                                .Record(rBeginPath)
+                                .Record(rMoveTo, Ints({2, 2}))
+                                .Record(rAngleArc, Ints({10, 10, 0}) + Floats({0, 90}))
+                                .Record(rLineTo, Ints({18, 2}))
+                                .Record(rCloseFigure)
+                                .Record(rEndPath)
+                                .Record(rFillPath, Bounds())
+                                .Build(20, 20);
+    const QImage image = Render(data, 20, 20);
+    QCOMPARE(testsupport::PixelAt(image, 10, 5), clRed);
+    QCOMPARE(testsupport::PixelAt(image, 10, 13), clWhite);
+    QCOMPARE(testsupport::PixelAt(image, 3, 8), clWhite);
 }
 
 void TestEmf::regionFrameLiesInsideItsEdge()

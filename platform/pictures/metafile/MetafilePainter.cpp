@@ -275,6 +275,9 @@ QPainterPath TMetafilePainter::FromPosition(const QPainterPath &target) const
 {
     // A path of a lone point would take the other path in whole, without the joining line.
     QPainterPath path(ToTarget().map(dc_.Position));
+    // A figure without elements (an arc in an empty box) adds nothing to the position.
+    if (target.elementCount() == 0)
+        return path;
     path.lineTo(target.elementAt(0));
     path.connectPath(target);
     return path;
@@ -324,8 +327,13 @@ void TMetafilePainter::AngleArc(QPointF centre, double radius, double startDegre
     const double sweep = std::clamp(sweepDegrees, -360.0, 360.0);
     const QRectF box(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
     QPainterPath arc;
-    arc.arcMoveTo(box, startDegrees);
-    arc.arcTo(box, startDegrees, sweep);
+    // Of no radius, the arc is its centre, which the joining line still reaches.
+    if (radius > 0) {
+        arc.arcMoveTo(box, startDegrees);
+        arc.arcTo(box, startDegrees, sweep);
+    } else {
+        arc.moveTo(centre);
+    }
     // A line joins the current position to the arc's start.
     Continue(FromPosition(ToTarget().map(arc)), arc.currentPosition());
 }

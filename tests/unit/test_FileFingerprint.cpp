@@ -1,0 +1,118 @@
+#include "platform/system/FileFingerprint.h"
+#include "platform/system/StringFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+using namespace platform;
+
+namespace {
+
+void WriteInPlace(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    file.write(bytes);
+}
+
+// Sets the modification time back, as a copy that keeps times would.
+void SetModified(const QString &path, const timespec &time)
+{
+    const timespec times[2] = {time, time};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+timespec Modified(const QString &path)
+{
+    struct stat status {};
+    ::stat(QFile::encodeName(path).constData(), &status);
+    return status.st_mtim;
+}
+
+} // namespace
+
+class TestFileFingerprint : public QObject {
+    Q_OBJECT
+private slots:
+    void anyWriteChangesIt_data();
+    void anyWriteChangesIt();
+    void aFileLeftAloneKeepsIt();
+    void aMissingFileHasNone();
+    void aPipeIsNotRead();
+};
+
+void TestFileFingerprint::anyWriteChangesIt_data()
+{
+    QTest::addColumn<QString>("write");
+    QTest::newRow("saved anew with the same lines") << "save same";
+    QTest::newRow("saved with another line") << "save other";
+    QTest::newRow("same size in place, time set back") << "in place";
+    QTest::newRow("appended to") << "append";
+}
+
+void TestFileFingerprint::anyWriteChangesIt()
+{
+    QFETCH(QString, write);
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("Huevane.mxj"));
+    SaveLinesToFile({"127068212 DARK RED"}, path);
+    const TFileFingerprint before = TakeFingerprint(path);
+    QVERIFY(before.Exists);
+    const timespec modified = Modified(path);
+    if (write == u"save same")
+        SaveLinesToFile({"127068212 DARK RED"}, path);
+    else if (write == u"save other")
+        SaveLinesToFile({"127068212 DARK RED", "255000000 "}, path);
+    else if (write == u"in place") {
+        WriteInPlace(path, "127068213");
+        SetModified(path, modified);
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("x\r\n");
+    }
+    QVERIFY(TakeFingerprint(path) != before);
+    QVERIFY(!IsUnchangedSince(path, before));
+}
+
+void TestFileFingerprint::aFileLeftAloneKeepsIt()
+{
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("labels.pxj"));
+    SaveLinesToFile({"LIGHT RED", "DARK RED"}, path);
+    const TFileFingerprint before = TakeFingerprint(path);
+    QVERIFY(!before.Digest.isEmpty());
+    LoadLinesFromFile(path);
+    QCOMPARE(TakeFingerprint(path), before);
+    QVERIFY(IsUnchangedSince(path, before));
+}
+
+void TestFileFingerprint::aMissingFileHasNone()
+{
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("Huevane.mxj"));
+    QCOMPARE(TakeFingerprint(path), TFileFingerprint());
+    QVERIFY(IsUnchangedSince(path, TFileFingerprint()));
+    SaveLinesToFile({}, path);
+    QVERIFY(TakeFingerprint(path).Exists);
+    QVERIFY(!IsUnchangedSince(path, TFileFingerprint()));
+}
+
+// A pipe in the list's place is neither waited on nor read.
+void TestFileFingerprint::aPipeIsNotRead()
+{
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("Huevane.mxj"));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const TFileFingerprint print = TakeFingerprint(path);
+    QVERIFY(print.Exists);
+    QVERIFY(print.Digest.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestFileFingerprint)
+#include "test_FileFingerprint.moc"
