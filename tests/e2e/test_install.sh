@@ -5,6 +5,7 @@
 # current directory, the program keeps its lists in the user's data folder: two colours added
 # by mouse and keys on the first run are back on the second, started through a symbolic link,
 # and recalled from the stored list. The entry's "Colour tools" action opens the tools window.
+# A run killed after adding a colour leaves its journal there, and the next start recovers it.
 # The documented uninstall removes exactly what was installed and leaves the lists.
 source "$E2E_LIB"
 e2e_setup "$1"
@@ -82,15 +83,15 @@ stored_arrow=(330 238)
 help=$( (as_user "$program" --help) ) || e2e_fail "--help failed"
 grep -qx "  $data/" <<<"$help" || e2e_fail "--help does not name $data/: $help"
 
-# First run: the colours file is missing (one box); "F&orm", a click on the red bar's right
-# arrow and End mix pure red, added with Alt+A; Tab to the green bar, End, and a click on
+# First run: the colours file is missing (one box); "F&orm", a click on the red bar's left
+# arrow (it takes the focus) and End mix pure red, added with Alt+A; Tab to the green bar, End, and a click on
 # "Add to List" add yellow. Escape.
 start_as_user "$program"
 e2e_poll 20 e2e_find_window "^Tintora$" || e2e_fail "no error box"
 e2e_key "$E2E_WINDOW" Return
 e2e_poll 10 e2e_find_window "$main_title" || e2e_fail "no main window"
 e2e_key "$E2E_WINDOW" alt+o
-e2e_click "$E2E_WINDOW" 571 100
+e2e_click "$E2E_WINDOW" 118 100
 e2e_key "$E2E_WINDOW" End alt+a Tab End
 e2e_expect_pixels "$E2E_WINDOW" install-yellow "255,255,0" 0 "${top_panel[@]}"
 e2e_click "$E2E_WINDOW" 176 199
@@ -127,11 +128,31 @@ e2e_key "$window" Escape
 e2e_wait_exit 10
 (( E2E_APP_STATUS == 0 )) || e2e_fail "the tools action's run ended with $E2E_APP_STATUS"
 
+# A run killed after adding a colour: its recovery journal lies in the user's data folder too,
+# and the next start brings the colour back.
+start_as_user "$program"
+e2e_poll 20 e2e_find_window "$main_title" || e2e_fail "no main window before the kill"
+# "F&orm", a click on the red bar's left arrow for the focus, one step up, "&Add to List".
+e2e_key "$E2E_WINDOW" alt+o
+e2e_click "$E2E_WINDOW" 118 100
+e2e_key "$E2E_WINDOW" Right alt+a
+e2e_screenshot "$E2E_WINDOW" install-before-kill >/dev/null
+# The journal holds the entry as it is, once the program has taken the keys.
+e2e_poll 5 bash -c "grep -qa '001000000 ' '$data'/tintora-*.journal" || e2e_fail "no journal of the colour in $data: $(ls -A "$data")"
+kill -KILL "$E2E_APP_PID"
+e2e_wait_exit 10
+start_as_user "$program"
+e2e_poll 20 e2e_find_window "$main_title" || e2e_fail "no main window after the kill"
+e2e_key "$E2E_WINDOW" Escape
+e2e_wait_exit 10
+e2e_expect_bytes "$data/Huevane.mxj" '%s\r\n' '255000000 ' '255255000 ' '001000000 '
+! compgen -G "$data/tintora-*.journal" >/dev/null || e2e_fail "a journal is left: $(ls -A "$data")"
+
 # The documented uninstall: every installed file goes, the lists stay.
 chmod -R u+w "$prefix"
 bash "$source_dir/tools/uninstall.sh" "$build" >"$E2E_DIR/uninstall.log"
 left=$(find "$prefix" -type f)
 [[ -z "$left" ]] || e2e_fail "left after the uninstall: $left"
 [[ ! -e "$prefix/share/tintora" ]] || e2e_fail "share/tintora is still there"
-e2e_expect_bytes "$data/Huevane.mxj" '%s\r\n' '255000000 ' '255255000 '
+e2e_expect_bytes "$data/Huevane.mxj" '%s\r\n' '255000000 ' '255255000 ' '001000000 '
 echo "install: passed"
