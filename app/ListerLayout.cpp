@@ -1,6 +1,7 @@
 // The window's layout: every control in the order of the stored layout, with its settings.
 #include "app/HelpText.h"
 #include "app/Lister.h"
+#include "app/ListerAccessibility.h"
 
 #include "controls/Adjustor.h"
 #include "controls/ColorButton.h"
@@ -295,4 +296,5 @@ void TLister::BuildLayout()
                            toggler, showme,  check, udder, F1,    F2,    graf,  Sound,   listcols};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    MakeAccessible(*this);
 }

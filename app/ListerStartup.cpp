@@ -1,5 +1,6 @@
 // Start-up, shut-down, the close commands and the window's own settings.
 #include "app/Lister.h"
+#include "app/ListFileNames.h"
 
 #include "app/ColourExchange.h"
 #include "app/ListKeeper.h"
@@ -18,6 +19,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RadioButton.h"
 #include "platform/widgets/Shape.h"
+#include "platform/system/ListFolder.h"
 #include "platform/system/SystemInfo.h"
 #include "platform/widgets/WidgetColors.h"
 
@@ -140,7 +142,7 @@ void TLister::FormCreate(QObject *)
     helper->SetBackgroundColor(clDefaultFace);
     SetHintPause(10);
 
-    exeFolder = ExecutableFolder();
+    exeFolder = PrepareListFolder(listFileNames);
     QDir::setCurrent(exeFolder);
     lists_->Open(exeFolder);
     lists_->Load(TListKeeper::StoredColours);
@@ -151,7 +153,7 @@ void TLister::FormCreate(QObject *)
 
 void TLister::FormDestroy(QObject *)
 {
-    exeFolder = ExecutableFolder();
+    exeFolder = PrepareListFolder(listFileNames);
     QDir::setCurrent(exeFolder);
     // Each list is saved on its own: a colours file the disk refused reports its error and
     // leaves the labels to be saved all the same. The journal goes only once both are saved.

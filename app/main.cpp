@@ -1,3 +1,5 @@
+#include "app/ColourExchange.h"
+#include "app/CommandLine.h"
 #include "app/Lister.h"
 #include "platform/widgets/ErrorBox.h"
 #include "platform/system/PrivateSettings.h"
@@ -5,18 +7,35 @@
 #include "platform/system/WriteSignals.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <iostream>
+
+namespace {
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+} // namespace
 
 using namespace controls;
 
-int main(int, char *argv[])
+int main(int argc, char *argv[])
 {
+    const TCommandLine commandLine = ReadCommandLine(argc, argv, std::cout);
+    if (commandLine.ExitStatus)
+        return *commandLine.ExitStatus;
     platform::IgnoreWriteFailureSignals();
     platform::KeepToolkitSettingsPrivate();
-    // The program takes no arguments: the toolkit sees only the program's name, so that none
-    // of its own options (-reverse, -style, -platform, ...) act.
+    // The toolkit sees only the program's name: its own options (-reverse, -style,
+    // -platform, ...) are arguments like any other, and none of them acts.
     int toolkitArgumentCount = 1;
     QApplication application(toolkitArgumentCount, argv);
     platform::SetApplicationTitle(QStringLiteral("Tintora"));
+    QApplication::setWindowIcon(ProgramIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tintora.Tintora"));
     // A termination request or the end of the desktop session closes the window as the
     // close box does (an open dialog, even the start-up error box, is dismissed first), so
     // the lists are saved on the way out.
@@ -32,6 +51,8 @@ int main(int, char *argv[])
         QObject::connect(&application, &QGuiApplication::commitDataRequest, &Lister, &QWidget::close);
         if (!quitRequested) {
             Lister.QWidget::show(); // the member "show" is the top panel
+            if (commandLine.OpenTools)
+                Lister.Exchange().OpenTools();
             result = application.exec();
         }
     }

@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that Tintora needs and are missing (through sudo when not
-# root), then configures and builds it into build/. With --tests it adds what the tests need.
+# root), then configures and builds it into build/. With --tests it adds what the tests need;
+# with --program it builds only the program (the target tintora), not the tests, galleries
+# and benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
           libjpeg-dev libbenchmark-dev libxkbcommon-dev fonts-liberation2 fonts-dejavu-core)
-if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(xvfb openbox xdotool x11-utils xclip dbus-daemon imagemagick pulseaudio pulseaudio-utils clang libclang-rt-14-dev)
-fi
+targets=()
+for option in "$@"; do
+  case $option in
+    --tests) packages+=(xvfb openbox xdotool x11-utils xclip imagemagick pulseaudio pulseaudio-utils clang libclang-rt-14-dev
+                        desktop-file-utils appstream at-spi2-core libglib2.0-bin python3 dbus-bin dbus-daemon) ;;
+    --program) targets=(--target tintora) ;;
+    *) echo "usage: $0 [--tests] [--program]" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for package in "${packages[@]}"; do
@@ -23,4 +31,4 @@ if (( ${#missing[@]} )); then
 fi
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTORA_WERROR=ON
-cmake --build build
+cmake --build build "${targets[@]}"

@@ -1,9 +1,10 @@
 #include "platform/system/SystemInfo.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QTime>
 
+#include <climits>
+#include <cstdlib>
 #include <ctime>
 #include <unistd.h>
 
@@ -34,8 +35,15 @@ QString &FolderOverride()
 
 QString ExecutableFolder()
 {
-    const QString folder = FolderOverride().isEmpty() ? QCoreApplication::applicationDirPath() : FolderOverride();
-    return folder.endsWith(u'/') ? folder : folder + u'/';
+    if (!FolderOverride().isEmpty())
+        return FolderOverride().endsWith(u'/') ? FolderOverride() : FolderOverride() + u'/';
+    // The real path of the running binary: a symbolic link to it or another current
+    // directory changes nothing, and no application object is needed.
+    char path[PATH_MAX];
+    if (!realpath("/proc/self/exe", path))
+        return QStringLiteral("./");
+    const QString file = QString::fromLocal8Bit(path);
+    return file.left(file.lastIndexOf(u'/') + 1);
 }
 
 void OverrideExecutableFolder(const QString &folder) { FolderOverride() = folder; }

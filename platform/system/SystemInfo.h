@@ -13,7 +13,8 @@ std::uint32_t TickCount();
 // Milliseconds since midnight, in coordinated universal time.
 std::uint32_t MillisecondsOfDayUtc();
 
-// The folder of the running executable, ending with the path separator.
+// The folder of the running executable (the real path of the binary, symbolic links
+// resolved), ending with the path separator.
 QString ExecutableFolder();
 
 // Makes ExecutableFolder answer another folder, for tests that run the window in-process;

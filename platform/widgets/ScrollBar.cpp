@@ -261,6 +261,13 @@ void TScrollBar::paintEvent(QPaintEvent *)
         option.activeSubControls = ControlAt(mapFromGlobal(QCursor::pos()));
     }
     style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+    // The toolkit's bar shows no focus; a dotted frame inside its thumb, as a focused button
+    // has round its caption, tells the keyboard user which of the bars the arrow keys move.
+    if (hasFocus()) {
+        const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        painter.drawRect(thumb.adjusted(3, 3, -4, -4));
+    }
 }
 
 void TScrollBar::focusInEvent(QFocusEvent *event)

@@ -1,5 +1,6 @@
 #include "platform/widgets/UniformListView.h"
 
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -191,6 +192,16 @@ void TUniformListView::paintEvent(QPaintEvent *event)
         if (index == current && hasFocus())
             option.state |= QStyle::State_HasFocus;
         itemDelegate()->paint(&painter, option, index);
+    }
+}
+
+void TUniformListView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QAbstractItemView::currentChanged(current, previous);
+    if (QAccessible::isActive() && current.isValid() && hasFocus()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(current.row());
+        QAccessible::updateAccessibility(&event);
     }
 }
 

@@ -4,6 +4,9 @@
 set -euo pipefail
 
 e2e_fail() { echo "FAIL: $*" >&2; exit 1; }
+# e2e_skip WHY: ends the test as skipped (ctest reports it so), for a machine that lacks what
+# the test needs; tools/setup.sh --tests installs all of it.
+e2e_skip() { echo "SKIPPED: $*" >&2; exit 77; }
 
 e2e_cleanup() {
   [[ -n "${E2E_APP_PID:-}" ]] && kill "$E2E_APP_PID" 2>/dev/null || true
