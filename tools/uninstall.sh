@@ -13,7 +13,8 @@ while IFS= read -r file || [[ -n "$file" ]]; do
   if [[ -e "$file" || -L "$file" ]]; then
     rm -f -- "$file"
     echo "Removed $file"
-    # share/tintora holds only the install marker, unless the lists live there too.
+    # The program's own folders go once empty: lib/tintora holds the sound output module,
+    # share/tintora only the install marker, unless the lists live there too.
     if [[ "$(basename "$(dirname "$file")")" == tintora ]]; then
       rmdir --ignore-fail-on-non-empty -- "$(dirname "$file")"
     fi

@@ -27,8 +27,8 @@ restore() {
 trap restore EXIT
 
 cmake --install "$build" --prefix "$prefix" >"$E2E_DIR/install.log"
-expected=(bin/tintora share/tintora/installed share/applications/$id.desktop share/metainfo/$id.metainfo.xml
-          share/icons/hicolor/scalable/apps/$id.svg)
+expected=(bin/tintora lib/tintora/libtintora_sound_output.so share/tintora/installed
+          share/applications/$id.desktop share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg)
 for size in 16 24 32 48 64 128 256; do
   expected+=(share/icons/hicolor/${size}x${size}/apps/$id.png)
   [[ $(identify -format '%wx%h' "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png") == "${size}x${size}" ]] \
@@ -154,5 +154,6 @@ bash "$source_dir/tools/uninstall.sh" "$build" >"$E2E_DIR/uninstall.log"
 left=$(find "$prefix" -type f)
 [[ -z "$left" ]] || e2e_fail "left after the uninstall: $left"
 [[ ! -e "$prefix/share/tintora" ]] || e2e_fail "share/tintora is still there"
+[[ ! -e "$prefix/lib/tintora" ]] || e2e_fail "lib/tintora is still there"
 e2e_expect_bytes "$data/Huevane.mxj" '%s\r\n' '255000000 ' '255255000 ' '001000000 '
 echo "install: passed"
