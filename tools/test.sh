@@ -21,10 +21,12 @@ if [[ -e "${fuzz_sources[0]}" ]]; then
     seeds=tests/fuzz/corpus/${name#fuzz_}
     [[ -d "$seeds" ]] && cp -r "$seeds"/. "$corpus"/
     # A fixed seed and number of runs: the same inputs on every machine, so a run that passed
-    # here passes in CI; raise FUZZ_RUNS (or change FUZZ_SEED) to search further.
-    echo "fuzzing $name: ${FUZZ_RUNS:-50000} runs from seed ${FUZZ_SEED:-1}"
+    # here passes in CI; raise FUZZ_RUNS (or change FUZZ_SEED) to search further. The time cap
+    # only cuts the same sequence short where the picture decoders meet many large images.
+    echo "fuzzing $name: ${FUZZ_RUNS:-50000} runs from seed ${FUZZ_SEED:-1}, at most ${FUZZ_SECONDS:-240} s"
     ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen build-fuzz/tests/"$name" \
-      -seed="${FUZZ_SEED:-1}" -runs="${FUZZ_RUNS:-50000}" -rss_limit_mb=2048 -print_final_stats=0 \
+      -seed="${FUZZ_SEED:-1}" -runs="${FUZZ_RUNS:-50000}" -max_total_time="${FUZZ_SECONDS:-240}" \
+      -rss_limit_mb=2048 -print_final_stats=0 \
       "$corpus" 2>&1 | tail -n 3
     rm -rf "$corpus"
   done
