@@ -153,7 +153,8 @@ void TLister::FormCreate(QObject *)
 
 void TLister::FormDestroy(QObject *)
 {
-    exeFolder = PrepareListFolder(listFileNames);
+    // The folder chosen at start: the lists are saved where they were read, even if a list
+    // file has appeared elsewhere meanwhile.
     QDir::setCurrent(exeFolder);
     // Each list is saved on its own: a colours file the disk refused reports its error and
     // leaves the labels to be saved all the same. The journal goes only once both are saved.
