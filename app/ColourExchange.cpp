@@ -3,6 +3,7 @@
 #include "app/ColourPicker.h"
 #include "app/ListKeeper.h"
 #include "app/Lister.h"
+#include "app/ScreenPickRoute.h"
 #include "app/ScreenPortal.h"
 #include "app/StoredPalette.h"
 #include "app/ToolsWindow.h"
@@ -58,15 +59,6 @@ const std::array<TPaletteFormat, 3> kPaletteFormats{{
     {"CSS custom properties (*.css)", "css", CssPaletteText},
     {"JSON palette (*.json)", "json", [](const TPalette &p) { return JsonPaletteText(p, QStringLiteral("Tintora")); }},
 }};
-
-// Why the screen cannot be read here, or nothing when it can.
-QString ScreenPickProblem()
-{
-    if (QGuiApplication::platformName() == u"xcb" || TScreenPortal::Available())
-        return QString();
-    return QStringLiteral("Picking from the screen needs an X11 session or a desktop portal that picks colours; "
-                          "this session has neither");
-}
 
 // "1 colour", "3 colours".
 QString Counted(qsizetype count, const char *one, const char *many)
@@ -251,11 +243,12 @@ bool TColourExchange::DragFromPanel(QWidget *part, QEvent *event)
 
 void TColourExchange::PickFromScreen(int sampleSize)
 {
-    if (const QString problem = ScreenPickProblem(); !problem.isEmpty()) {
-        Report(problem);
+    const TScreenPickRoute route = ScreenPickRoute();
+    if (route == TScreenPickRoute::None) {
+        Report(ScreenPickProblem());
         return;
     }
-    if (QGuiApplication::platformName() != u"xcb") {
+    if (route == TScreenPickRoute::Portal) {
         auto *portal = new TScreenPortal(this);
         portal->PickColor(
             [this, portal](TColor colour) {

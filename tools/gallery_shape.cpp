@@ -19,7 +19,7 @@ namespace {
 constexpr QSize cellShape(80, 56);
 constexpr int gap = 8;
 constexpr int labelHeight = 16;
-constexpr TColor face = RGB(236, 236, 236);
+constexpr TColor faceColour = RGB(236, 236, 236);
 constexpr TColor brushColour = clYellow;
 constexpr TColor gradientColour = clNavy;
 
@@ -48,7 +48,7 @@ QWidget *NewFace(QSize size)
     widget->resize(size);
     widget->setAutoFillBackground(true);
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, ToQColor(face));
+    palette.setColor(QPalette::Window, ToQColor(faceColour));
     widget->setPalette(palette);
     return widget;
 }

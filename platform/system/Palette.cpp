@@ -132,11 +132,11 @@ QByteArray JsonPaletteText(const TPalette &palette, const QString &title)
     QJsonArray colours;
     for (const TPaletteEntry &entry : palette) {
         const TColor c = ColorToRGB(entry.Color);
-        colours.append(QJsonObject{{"name", entry.Name},
-                                   {"hex", HexText(c)},
-                                   {"rgb", QJsonArray{GetRValue(c), GetGValue(c), GetBValue(c)}}});
+        colours.append(QJsonObject{{QStringLiteral("name"), entry.Name},
+                                   {QStringLiteral("hex"), HexText(c)},
+                                   {QStringLiteral("rgb"), QJsonArray{GetRValue(c), GetGValue(c), GetBValue(c)}}});
     }
-    return QJsonDocument(QJsonObject{{"name", title}, {"colors", colours}}).toJson(QJsonDocument::Indented);
+    return QJsonDocument(QJsonObject{{QStringLiteral("name"), title}, {QStringLiteral("colors"), colours}}).toJson(QJsonDocument::Indented);
 }
 
 TPalette ReadPalette(const QByteArray &bytes)
