@@ -1,5 +1,6 @@
 #include "controls/Gradlabl.h"
 
+#include "controls/jvGradientColours.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/CanvasStateGuard.h"
 
@@ -23,8 +24,6 @@ constexpr int captionLeft = 1;
 constexpr int captionTop = 1;
 constexpr int lastPaletteEntry = gradientBandCount - 1;
 
-int Channel(int start, int end, int entry) { return start + MulDiv(entry, end - start, lastPaletteEntry); }
-
 // The picture resampled to width x height device pixels.
 QImage Resampled(const QImage &picture, int width, int height, qreal ratio)
 {
@@ -44,13 +43,10 @@ QImage Resampled(const QImage &picture, int width, int height, qreal ratio)
 
 TGradientTable GradientTable(TColor start, TColor end)
 {
-    const TColor from = ColorToRGB(start);
-    const TColor to = ColorToRGB(end);
+    const TjvGradientColours colours(start, end);
     TGradientTable table{};
     for (int i = 0; i < gradientBandCount; ++i)
-        table[std::size_t(i)] = RGB(Channel(GetRValue(from), GetRValue(to), i),
-                                    Channel(GetGValue(from), GetGValue(to), i),
-                                    Channel(GetBValue(from), GetBValue(to), i));
+        table[std::size_t(i)] = colours.Colour(i, lastPaletteEntry);
     return table;
 }
 
