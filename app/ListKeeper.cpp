@@ -1,5 +1,6 @@
 #include "app/ListKeeper.h"
 
+#include "app/ListFileNames.h"
 #include "platform/system/FolderLock.h"
 #include "platform/system/ListJournal.h"
 #include "platform/system/StringFile.h"
@@ -28,9 +29,9 @@ bool IsUnreadable(const QString &fileName)
 
 TListKeeper::TListKeeper(TComboBox &storedColours, TComboBox &labels)
 {
-    lists_[StoredColours].FileName = QStringLiteral("Huevane.mxj");
+    lists_[StoredColours].FileName = coloursFileName;
     lists_[StoredColours].Box = &storedColours;
-    lists_[Labels].FileName = QStringLiteral("labels.pxj");
+    lists_[Labels].FileName = labelsFileName;
     lists_[Labels].Box = &labels;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ListFileNames.h"
 #include "app/Lister.h"
 #include "platform/widgets/ErrorBox.h"
 #include "platform/system/PrivateSettings.h"
@@ -46,8 +47,8 @@ public:
     // Both lists present, so that start-up shows no error box.
     void WriteBothLists(const QByteArray &colours = {}, const QByteArray &labels = "LIGHT RED\r\nDARK RED\r\n") const
     {
-        WriteFile(QStringLiteral("Huevane.mxj"), colours);
-        WriteFile(QStringLiteral("labels.pxj"), labels);
+        WriteFile(coloursFileName, colours);
+        WriteFile(labelsFileName, labels);
     }
 
     TLister &Start()
