@@ -1,14 +1,13 @@
 #include "platform/pictures/metafile/EmfPlayer.h"
 
 #include "platform/core/AnsiText.h"
+#include "platform/core/ByteReader.h"
 #include "platform/core/Color.h"
-#include "platform/core/Error.h"
 #include "platform/graphics/GdiTables.h"
 #include "platform/pictures/metafile/MetafileBitmap.h"
 #include "platform/pictures/metafile/MetafileReader.h"
 #include "platform/pictures/metafile/MetafileStateRecords.h"
 
-#include <QtEndian>
 #include <array>
 #include <cmath>
 
@@ -137,21 +136,6 @@ constexpr quint8 AC_SRC_ALPHA = 1;
 
 enum TWorldTransformMode { mwtIdentity = 1, mwtLeftMultiply, mwtRightMultiply, mwtSet };
 
-[[noreturn]] void Invalid()
-{
-    throw Error(QStringLiteral("Metafile is not valid"));
-}
-
-quint32 U32At(const QByteArray &data, qsizetype offset)
-{
-    return qFromLittleEndian<quint32>(data.constData() + offset);
-}
-
-qint32 S32At(const QByteArray &data, qsizetype offset)
-{
-    return qint32(U32At(data, offset));
-}
-
 QPointF Point(TMetafileReader &r)
 {
     return r.Point(TFieldSize::fs32);
@@ -274,21 +258,23 @@ TMetafileObject StockObject(quint32 index)
 
 bool TEmfPlayer::Recognises(const QByteArray &data)
 {
-    return data.size() >= kMinHeaderSize && U32At(data, 0) == EMR_HEADER && U32At(data, 40) == kSignature;
+    const TByteReader bytes(data, InvalidMetafileMessage());
+    return bytes.Has(0, kMinHeaderSize) && bytes.U32(0) == EMR_HEADER && bytes.U32(40) == kSignature;
 }
 
 TMetafileLayout TEmfPlayer::ReadLayout(const QByteArray &data)
 {
+    const TByteReader bytes(data, InvalidMetafileMessage());
     if (!Recognises(data))
-        Invalid();
-    const quint32 headerSize = U32At(data, 4);
+        bytes.Fail();
+    const quint32 headerSize = bytes.U32(4);
     if (headerSize < kMinHeaderSize || headerSize > quint64(data.size()))
-        Invalid();
-    const QRect frame(QPoint(S32At(data, 24), S32At(data, 28)), QPoint(S32At(data, 32), S32At(data, 36)));
-    const QSize device(S32At(data, 72), S32At(data, 76));
-    const QSize millimetres(S32At(data, 80), S32At(data, 84));
+        bytes.Fail();
+    const QRect frame(QPoint(bytes.I32(24), bytes.I32(28)), QPoint(bytes.I32(32), bytes.I32(36)));
+    const QSize device(bytes.I32(72), bytes.I32(76));
+    const QSize millimetres(bytes.I32(80), bytes.I32(84));
     if (device.width() <= 0 || device.height() <= 0 || millimetres.width() <= 0 || millimetres.height() <= 0)
-        Invalid();
+        bytes.Fail();
 
     TMetafileLayout layout;
     layout.DevicePerMillimetre = QSizeF(double(device.width()) / millimetres.width(),
@@ -296,7 +282,7 @@ TMetafileLayout TEmfPlayer::ReadLayout(const QByteArray &data)
     const double frameWidth = double(frame.right()) - frame.left();
     const double frameHeight = double(frame.bottom()) - frame.top();
     if (frameWidth <= 0 || frameHeight <= 0)
-        Invalid();
+        bytes.Fail();
     // The frame counts 0.01 mm; the records draw in device units.
     const double perHundredthX = layout.DevicePerMillimetre.width() / 100;
     const double perHundredthY = layout.DevicePerMillimetre.height() / 100;
@@ -305,15 +291,15 @@ TMetafileLayout TEmfPlayer::ReadLayout(const QByteArray &data)
     layout.Width = int(std::lround(frameWidth * device.width() / (millimetres.width() * 100.0)));
     layout.Height = int(std::lround(frameHeight * device.height() / (millimetres.height() * 100.0)));
     if (layout.Width <= 0 || layout.Height <= 0)
-        Invalid();
-    layout.ObjectCapacity = std::max<int>(qFromLittleEndian<quint16>(data.constData() + 56), kMinObjectCapacity);
+        bytes.Fail();
+    layout.ObjectCapacity = std::max<int>(bytes.U16(56), kMinObjectCapacity);
 
     // Records after the header up to the end record, or up to the first one that does not
     // fit the file.
     qsizetype offset = headerSize;
     while (offset + kRecordHeaderSize <= data.size()) {
-        const quint32 type = U32At(data, offset);
-        const quint32 size = U32At(data, offset + 4);
+        const quint32 type = bytes.U32(offset);
+        const quint32 size = bytes.U32(offset + 4);
         if (size < kRecordHeaderSize || size > quint64(data.size() - offset) || type == EMR_EOF)
             break;
         layout.Records.push_back({type, offset, qsizetype(size)});

@@ -29,7 +29,7 @@ TMetafile TMetafile::FromData(const QByteArray &data)
     } else if (TWmfPlayer::Recognises(data)) {
         content->Layout = TWmfPlayer::ReadLayout(content->Data);
     } else {
-        throw Error(QStringLiteral("Metafile is not valid"));
+        throw Error(InvalidMetafileMessage());
     }
     return TMetafile(std::move(content));
 }

@@ -3,6 +3,7 @@
 #include "platform/core/ByteReader.h"
 #include "platform/pictures/raster/DibDecoder.h"
 #include "platform/core/Error.h"
+#include "platform/pictures/metafile/MetafileLayout.h"
 
 #include <QtEndian>
 #include <algorithm>
@@ -113,7 +114,7 @@ TMetafileBitmap TMetafileBitmap::Decode(QByteArrayView bytes, qint64 infoOffset,
 {
     // The decoder reads a QByteArray; this one borrows the record's bytes.
     const QByteArray data = QByteArray::fromRawData(bytes.data(), bytes.size());
-    const TByteReader reader(data, QStringLiteral("Metafile is not valid"));
+    const TByteReader reader(data, InvalidMetafileMessage());
     TMetafileBitmap bitmap;
     try {
         const TDibDecoder decoder(reader, infoOffset, TDibDecoder::TLayout::dlFile);

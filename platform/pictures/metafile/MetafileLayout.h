@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QRectF>
+#include <QString>
 #include <QSizeF>
 #include <vector>
 
 namespace platform {
+
+// What every metafile that cannot be read says, whichever part of it fails.
+inline QString InvalidMetafileMessage() { return QStringLiteral("Metafile is not valid"); }
 
 // What reading a metafile's headers finds: where its records lie, the picture's frame in
 // the device units its records draw in, and its size in pixels.

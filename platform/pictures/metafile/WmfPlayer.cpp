@@ -1,15 +1,13 @@
 #include "platform/pictures/metafile/WmfPlayer.h"
 
 #include "platform/core/AnsiText.h"
-#include "platform/core/Error.h"
+#include "platform/core/ByteReader.h"
 #include "platform/core/Color.h"
 #include "platform/graphics/GdiTables.h"
 #include "platform/pictures/metafile/MetafileBitmap.h"
 #include "platform/pictures/metafile/MetafilePainter.h"
 #include "platform/pictures/metafile/MetafileReader.h"
 #include "platform/pictures/metafile/MetafileStateRecords.h"
-
-#include <QtEndian>
 
 namespace platform {
 
@@ -108,21 +106,6 @@ const TStateRecordName kStateRecords[] = {
     {META_SCALEVIEWPORTEXT, TStateRecord::srScaleViewportExt},
 };
 
-[[noreturn]] void Invalid()
-{
-    throw Error(QStringLiteral("Metafile is not valid"));
-}
-
-quint16 U16At(const QByteArray &data, qsizetype offset)
-{
-    return qFromLittleEndian<quint16>(data.constData() + offset);
-}
-
-quint32 U32At(const QByteArray &data, qsizetype offset)
-{
-    return qFromLittleEndian<quint32>(data.constData() + offset);
-}
-
 // The format stores most coordinates y before x.
 QPointF PointYX(TMetafileReader &r)
 {
@@ -183,21 +166,23 @@ QRectF WindowFrame(const QByteArray &data, const std::vector<TMetafileLayout::TR
 
 bool TWmfPlayer::Recognises(const QByteArray &data)
 {
-    if (data.size() >= kPlaceableSize && U32At(data, 0) == kPlaceableKey)
+    const TByteReader bytes(data, InvalidMetafileMessage());
+    if (bytes.Has(0, kPlaceableSize) && bytes.U32(0) == kPlaceableKey)
         return true;
-    return data.size() >= kHeaderSize && (U16At(data, 0) == 1 || U16At(data, 0) == 2) && U16At(data, 2) == kHeaderWords;
+    return bytes.Has(0, kHeaderSize) && (bytes.U16(0) == 1 || bytes.U16(0) == 2) && bytes.U16(2) == kHeaderWords;
 }
 
 TMetafileLayout TWmfPlayer::ReadLayout(const QByteArray &data)
 {
+    const TByteReader bytes(data, InvalidMetafileMessage());
     if (!Recognises(data))
-        Invalid();
+        bytes.Fail();
     TMetafileLayout layout;
     QRectF bounds;
     // Without a placeable header the units are taken for pixels.
     int unitsPerInch = kScreenDpi;
     qsizetype offset = 0;
-    if (U32At(data, 0) == kPlaceableKey) {
+    if (bytes.U32(0) == kPlaceableKey) {
         // The checksum is not checked: viewers accept files whose writers got it wrong.
         TMetafileReader r(QByteArrayView(data).sliced(6, 10));
         bounds = r.Box(TFieldSize::fs16).normalized();
@@ -205,18 +190,17 @@ TMetafileLayout TWmfPlayer::ReadLayout(const QByteArray &data)
         unitsPerInch = inch != 0 ? inch : kTwipsPerInch;
         offset = kPlaceableSize;
     }
-    if (data.size() < offset + kHeaderSize)
-        Invalid();
-    const quint16 type = U16At(data, offset);
-    if ((type != 1 && type != 2) || U16At(data, offset + 2) != kHeaderWords)
-        Invalid();
-    layout.ObjectCapacity = std::max<int>(U16At(data, offset + 10), kMinObjectCapacity);
+    bytes.Require(offset, kHeaderSize);
+    const quint16 type = bytes.U16(offset);
+    if ((type != 1 && type != 2) || bytes.U16(offset + 2) != kHeaderWords)
+        bytes.Fail();
+    layout.ObjectCapacity = std::max<int>(bytes.U16(offset + 10), kMinObjectCapacity);
     offset += kHeaderSize;
 
     // Records up to the end record, or up to the first one that does not fit the file.
     while (offset + kRecordHeaderSize <= data.size()) {
-        const quint32 words = U32At(data, offset);
-        const quint16 function = U16At(data, offset + 4);
+        const quint32 words = bytes.U32(offset);
+        const quint16 function = bytes.U16(offset + 4);
         if (words < kMinRecordWords || words > quint64(data.size() - offset) / 2)
             break;
         if (function == META_EOF)
@@ -228,7 +212,7 @@ TMetafileLayout TWmfPlayer::ReadLayout(const QByteArray &data)
     if (bounds.isEmpty())
         bounds = WindowFrame(data, layout.Records).normalized();
     if (bounds.isEmpty())
-        Invalid();
+        bytes.Fail();
     layout.Frame = bounds;
     layout.DevicePerMillimetre = QSizeF(unitsPerInch / 25.4, unitsPerInch / 25.4);
     layout.Width = MulDiv(int(bounds.width()), kScreenDpi, unitsPerInch);
