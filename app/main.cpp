@@ -20,8 +20,6 @@ QIcon ProgramIcon()
 }
 } // namespace
 
-using namespace controls;
-
 int main(int argc, char *argv[])
 {
     const TCommandLine commandLine = ReadCommandLine(argc, argv, std::cout);

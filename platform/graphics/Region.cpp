@@ -77,8 +77,6 @@ TRegion TRegion::Polygon(std::span<const TPoint> points, TPolyFillMode mode)
     return TRegion(QRegion(polygon, mode == pfWinding ? Qt::WindingFill : Qt::OddEvenFill));
 }
 
-TRegion TRegion::FromQRegion(const QRegion &region) { return TRegion(region); }
-
 void TRegion::Combine(const TRegion &other, TRegionOp op)
 {
     switch (op) {

@@ -23,7 +23,6 @@ public:
     static TRegion RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
     static TRegion Ellipse(int x1, int y1, int x2, int y2);
     static TRegion Polygon(std::span<const TPoint> points, TPolyFillMode mode);
-    static TRegion FromQRegion(const QRegion &region);
 
     // this := this op other.
     void Combine(const TRegion &other, TRegionOp op);

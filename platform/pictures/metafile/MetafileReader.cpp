@@ -5,13 +5,6 @@
 
 namespace platform {
 
-void TMetafileReader::Seek(qsizetype position)
-{
-    if (position < 0 || position > bytes_.size())
-        throw Overrun{};
-    position_ = position;
-}
-
 void TMetafileReader::Skip(qsizetype count)
 {
     if (count < 0 || count > Remaining())

@@ -24,7 +24,6 @@ public:
     qsizetype Size() const { return bytes_.size(); }
     qsizetype Position() const { return position_; }
     qsizetype Remaining() const { return bytes_.size() - position_; }
-    void Seek(qsizetype position);
     void Skip(qsizetype count);
 
     quint8 U8();
