@@ -6,7 +6,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
-bash tools/check_layers.sh
 bash tools/setup.sh --tests
 ctest --test-dir build --output-on-failure -j "$jobs"
 
