@@ -46,6 +46,18 @@ constexpr std::array<TSourceRop, 8> sourceRops = {{
     {0xBB, QPainter::RasterOp_NotSourceOrDestination},     // merge paint
 }};
 
+struct TPatternRopRow {
+    quint8 Code;
+    TPatternRop Rop;
+};
+constexpr std::array<TPatternRopRow, 5> patternRops = {{
+    {RopCode(BLACKNESS), {false, Qt::black, QPainter::CompositionMode_SourceOver}},
+    {RopCode(WHITENESS), {false, Qt::white, QPainter::CompositionMode_SourceOver}},
+    {RopCode(PATCOPY), {true, Qt::black, QPainter::CompositionMode_SourceOver}},
+    {RopCode(PATINVERT), {true, Qt::black, QPainter::RasterOp_SourceXorDestination}},
+    {RopCode(DSTINVERT), {false, Qt::white, QPainter::RasterOp_NotDestination}},
+}};
+
 constexpr std::array dash{18, 6};
 constexpr std::array dot{3, 3};
 constexpr std::array dashDot{9, 6, 3, 6};
@@ -77,6 +89,15 @@ std::optional<QPainter::CompositionMode> SourceRopMode(quint8 code)
     if (found == sourceRops.end())
         return std::nullopt;
     return found->Mode;
+}
+
+std::optional<TPatternRop> PatternRop(quint8 code)
+{
+    const auto found = std::find_if(patternRops.begin(), patternRops.end(),
+                                    [code](const TPatternRopRow &r) { return r.Code == code; });
+    if (found == patternRops.end())
+        return std::nullopt;
+    return found->Rop;
 }
 
 QPainter::CompositionMode Rop2Mode(int rop2)

@@ -43,6 +43,17 @@ constexpr bool UsesSource(quint8 code) { return ((code >> 2) & 0x33) != (code & 
 // The composition mode of an operation that combines only source and destination, if it is one.
 std::optional<QPainter::CompositionMode> SourceRopMode(quint8 code);
 
+// How an operation that reads no source paints its area: with the current brush or with a
+// solid colour (which inverting the destination ignores), by a composition mode.
+struct TPatternRop {
+    bool UsesBrush;
+    Qt::GlobalColor Colour;
+    QPainter::CompositionMode Mode;
+};
+// BLACKNESS, WHITENESS, PATCOPY, PATINVERT and DSTINVERT; none for the others, which paint
+// nothing (DSTCOPY keeps the destination).
+std::optional<TPatternRop> PatternRop(quint8 code);
+
 // Binary raster operations of pens, 1 to 16.
 constexpr int R2_NOT = 6;
 constexpr int R2_XORPEN = 7;
@@ -63,6 +74,16 @@ constexpr int PS_DASHDOT = 3;
 constexpr int PS_DASHDOTDOT = 4;
 constexpr int PS_NULL = 5;
 constexpr int PS_INSIDEFRAME = 6;
+// A pen's style word: the style in the low bits, then its end caps and joins.
+constexpr quint32 PS_STYLE_MASK = 0x0F;
+constexpr quint32 PS_USERSTYLE = 7;
+constexpr quint32 PS_ALTERNATE = 8;
+constexpr quint32 PS_ENDCAP_SQUARE = 0x0100;
+constexpr quint32 PS_ENDCAP_FLAT = 0x0200;
+constexpr quint32 PS_ENDCAP_MASK = 0x0F00;
+constexpr quint32 PS_JOIN_BEVEL = 0x1000;
+constexpr quint32 PS_JOIN_MITER = 0x2000;
+constexpr quint32 PS_JOIN_MASK = 0xF000;
 
 // Whether text, hatch and dash gaps paint the background colour.
 enum TBkMode { bkTransparent = 1, bkOpaque = 2 };
