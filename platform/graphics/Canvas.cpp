@@ -824,6 +824,10 @@ void TCanvas::Transfer(const QRectF &dest, const QImage &source, const QRectF &s
 {
     if (dest.isEmpty() || sourceRect.isEmpty())
         return;
+    if (!UsesSource(RopCode(rop))) {
+        FillByRop(dest, RopCode(rop));
+        return;
+    }
     const TCompositionScope scope(*painter_, SourceRopMode(RopCode(rop)).value_or(QPainter::CompositionMode_SourceOver));
     // Reading the surface being painted on needs a copy of it first. Any other colour source
     // is read where it lies: a bitmap keeps a painter open on its image, and a handle to such
@@ -834,6 +838,16 @@ void TCanvas::Transfer(const QRectF &dest, const QImage &source, const QRectF &s
         painter_->drawImage(dest, SourceImage(source), sourceRect);
     else
         painter_->drawImage(dest, source, sourceRect);
+}
+
+void TCanvas::FillByRop(const QRectF &dest, quint8 code)
+{
+    const std::optional<TPatternRop> rop = PatternRop(code);
+    if (!rop)
+        return;
+    const QBrush brush = rop->UsesBrush ? CurrentBrush() : QBrush(rop->Colour);
+    const TCompositionScope scope(*painter_, rop->Mode);
+    painter_->fillRect(dest, brush);
 }
 
 void TCanvas::BitBlt(int destX, int destY, int width, int height, const TCanvas &source, int srcX, int srcY,

@@ -191,6 +191,8 @@ private:
     void PaintText(int x, int y, const QString &text, const QFontMetrics &metrics);
     QImage SourceImage(const QImage &source) const;
     void Transfer(const QRectF &dest, const QImage &source, const QRectF &sourceRect, TRasterOp rop);
+    // Fills dest by a raster operation that reads no source.
+    void FillByRop(const QRectF &dest, quint8 code);
 
     std::unique_ptr<QPainter> ownPainter_;
     QPainter *painter_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QtTest>
+#include <functional>
 
 using namespace platform;
 using testsupport::BlankImage;
@@ -15,6 +16,8 @@ namespace {
 
 constexpr TColor red = RGB(255, 0, 0);
 constexpr TColor blue = RGB(0, 0, 255);
+// The brush of the canvas that a transfer draws on.
+constexpr TColor brushColour = RGB(0x33, 0x66, 0x99);
 
 // A picture whose every pixel differs: a gradient over both axes.
 void PaintGradient(TCanvas &canvas, int width, int height)
@@ -131,6 +134,13 @@ void TestBitmap::rasterOps_data()
     QTest::newRow("and with white keeps") << int(SRCAND) << clWhite << d << d;
     QTest::newRow("and with black clears") << int(SRCAND) << clBlack << d << clBlack;
     QTest::newRow("invert with black keeps") << int(SRCINVERT) << clBlack << d << d;
+    // The operations that read no source: the canvas's brush is brushColour.
+    QTest::newRow("blackness") << int(BLACKNESS) << s << d << clBlack;
+    QTest::newRow("whiteness") << int(WHITENESS) << s << d << clWhite;
+    QTest::newRow("pattern copy") << int(PATCOPY) << s << d << brushColour;
+    QTest::newRow("pattern invert") << int(PATINVERT) << s << d << RGB(0x3C, 0x5A, 0x66);
+    QTest::newRow("destination invert") << int(DSTINVERT) << s << d << RGB(0xF0, 0xC3, 0x00);
+    QTest::newRow("destination kept") << int(DSTCOPY) << s << d << d;
 }
 
 void TestBitmap::rasterOps()
@@ -142,13 +152,21 @@ void TestBitmap::rasterOps()
     TBitmap bitmap(3, 3);
     bitmap.Canvas().Brush().SetColor(source);
     bitmap.Canvas().FillRect(Rect(0, 0, 3, 3));
-    QImage image = BlankImage(5, 5, dest);
-    {
-        TCanvas canvas(&image);
-        canvas.BitBlt(1, 1, 2, 2, bitmap, 1, 1, TRasterOp(rop));
+    // A block transfer and a stretched one give the same pixels.
+    const std::function<void(TCanvas &)> transfers[] = {
+        [&](TCanvas &canvas) { canvas.BitBlt(1, 1, 2, 2, bitmap, 1, 1, TRasterOp(rop)); },
+        [&](TCanvas &canvas) { canvas.StretchDraw(Rect(1, 1, 3, 3), bitmap, TRasterOp(rop)); },
+    };
+    for (const auto &transfer : transfers) {
+        QImage image = BlankImage(5, 5, dest);
+        {
+            TCanvas canvas(&image);
+            canvas.Brush().SetColor(brushColour);
+            transfer(canvas);
+        }
+        QCOMPARE(CountColour(image, result, QRect(1, 1, 2, 2)), 4);
+        QCOMPARE(CountColour(image, dest) - CountColour(image, dest, QRect(1, 1, 2, 2)), 21);
     }
-    QCOMPARE(CountColour(image, result, QRect(1, 1, 2, 2)), 4);
-    QCOMPARE(CountColour(image, dest) - CountColour(image, dest, QRect(1, 1, 2, 2)), 21);
 }
 
 void TestBitmap::monochromeSourceUsesTextAndBackground()
