@@ -77,23 +77,22 @@ TRegion TRegion::Polygon(std::span<const TPoint> points, TPolyFillMode mode)
     return TRegion(QRegion(polygon, mode == pfWinding ? Qt::WindingFill : Qt::OddEvenFill));
 }
 
-void TRegion::Combine(const TRegion &other, TRegionOp op)
+QRegion CombineRegions(const QRegion &a, const QRegion &b, TRegionOp op)
 {
     switch (op) {
     case rgnAnd:
-        region_ &= other.region_;
-        break;
+        return a.intersected(b);
     case rgnOr:
-        region_ |= other.region_;
-        break;
+        return a.united(b);
     case rgnXor:
-        region_ ^= other.region_;
-        break;
+        return a.xored(b);
     case rgnDiff:
-        region_ -= other.region_;
-        break;
+        return a.subtracted(b);
     }
+    return a;
 }
+
+void TRegion::Combine(const TRegion &other, TRegionOp op) { region_ = CombineRegions(region_, other.region_, op); }
 
 TRegion TRegion::Combined(const TRegion &a, const TRegion &b, TRegionOp op)
 {

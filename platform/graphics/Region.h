@@ -12,6 +12,9 @@ enum TPolyFillMode { pfAlternate = 1, pfWinding = 2 };
 
 enum TRegionOp { rgnAnd = 1, rgnOr, rgnXor, rgnDiff };
 
+// a op b: the rule of the canvas's regions and of the metafiles' clip alike.
+QRegion CombineRegions(const QRegion &a, const QRegion &b, TRegionOp op);
+
 // A set of pixels for clipping, built from the same pixel rules as the canvas's figures:
 // boxes are right/bottom exclusive, and a polygon region covers exactly the pixels that
 // the canvas's polygon fill paints.

@@ -106,26 +106,10 @@ QRegion TMetafilePainter::RegionOf(QPainterPath target) const
 
 void TMetafilePainter::CombineClip(const QRegion &region, int mode)
 {
-    const QRegion current = dc_.Clip ? *dc_.Clip : UnclippedRegion();
-    switch (mode) {
-    case rgnAnd:
-        dc_.Clip = current.intersected(region);
-        break;
-    case rgnOr:
-        dc_.Clip = current.united(region);
-        break;
-    case rgnXor:
-        dc_.Clip = current.xored(region);
-        break;
-    case rgnDiff:
-        dc_.Clip = current.subtracted(region);
-        break;
-    case kRgnCopy:
+    if (mode == kRgnCopy)
         dc_.Clip = region;
-        break;
-    default:
-        break;
-    }
+    else if (mode >= rgnAnd && mode <= rgnDiff)
+        dc_.Clip = CombineRegions(dc_.Clip ? *dc_.Clip : UnclippedRegion(), region, TRegionOp(mode));
 }
 
 void TMetafilePainter::IntersectClip(const QRectF &box)
