@@ -1,0 +1,4 @@
+#pragma once
+
+#include "platform/core/Colours.h"
+#include "app/Window.h"

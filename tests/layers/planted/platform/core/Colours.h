@@ -1,0 +1,5 @@
+#pragma once
+
+#include <vector>
+#include <controls/Swatch.h>
+#include "../../app/Window.h"
