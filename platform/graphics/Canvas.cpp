@@ -845,7 +845,7 @@ void TCanvas::FillByRop(const QRectF &dest, quint8 code)
     const std::optional<TPatternRop> rop = PatternRop(code);
     if (!rop)
         return;
-    const QBrush brush = rop->UsesBrush ? CurrentBrush() : QBrush(rop->Colour);
+    const QBrush brush = rop->Colour ? QBrush(*rop->Colour) : CurrentBrush();
     const TCompositionScope scope(*painter_, rop->Mode);
     painter_->fillRect(dest, brush);
 }

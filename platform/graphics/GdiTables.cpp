@@ -51,11 +51,11 @@ struct TPatternRopRow {
     TPatternRop Rop;
 };
 constexpr std::array<TPatternRopRow, 5> patternRops = {{
-    {RopCode(BLACKNESS), {false, Qt::black, QPainter::CompositionMode_SourceOver}},
-    {RopCode(WHITENESS), {false, Qt::white, QPainter::CompositionMode_SourceOver}},
-    {RopCode(PATCOPY), {true, Qt::black, QPainter::CompositionMode_SourceOver}},
-    {RopCode(PATINVERT), {true, Qt::black, QPainter::RasterOp_SourceXorDestination}},
-    {RopCode(DSTINVERT), {false, Qt::white, QPainter::RasterOp_NotDestination}},
+    {RopCode(BLACKNESS), {Qt::black, QPainter::CompositionMode_SourceOver}},
+    {RopCode(WHITENESS), {Qt::white, QPainter::CompositionMode_SourceOver}},
+    {RopCode(PATCOPY), {std::nullopt, QPainter::CompositionMode_SourceOver}},
+    {RopCode(PATINVERT), {std::nullopt, QPainter::RasterOp_SourceXorDestination}},
+    {RopCode(DSTINVERT), {Qt::white, QPainter::RasterOp_NotDestination}},
 }};
 
 constexpr std::array dash{18, 6};

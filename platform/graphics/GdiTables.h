@@ -46,8 +46,7 @@ std::optional<QPainter::CompositionMode> SourceRopMode(quint8 code);
 // How an operation that reads no source paints its area: with the current brush or with a
 // solid colour (which inverting the destination ignores), by a composition mode.
 struct TPatternRop {
-    bool UsesBrush;
-    Qt::GlobalColor Colour;
+    std::optional<Qt::GlobalColor> Colour; // none: the current brush
     QPainter::CompositionMode Mode;
 };
 // BLACKNESS, WHITENESS, PATCOPY, PATINVERT and DSTINVERT; none for the others, which paint

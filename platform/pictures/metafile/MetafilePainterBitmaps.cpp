@@ -182,7 +182,7 @@ void TMetafilePainter::FillByRop(const QPainterPath &logicalArea, quint8 code)
         return;
     ApplyClip();
     const TCompositionScope scope(painter_, rop->Mode);
-    painter_.fillPath(ToTarget().map(logicalArea), rop->UsesBrush ? MakeBrush() : QBrush(rop->Colour));
+    painter_.fillPath(ToTarget().map(logicalArea), rop->Colour ? QBrush(*rop->Colour) : MakeBrush());
 }
 
 } // namespace platform
