@@ -4,6 +4,7 @@
 # apt, started as /usr/bin/tintora by an unprivileged user under Xvfb (its lists appear in that
 # user's ~/.local/share/tintora; SIGTERM closes it as the close box does), its desktop entry and
 # metainfo valid where they are installed, and removed with apt, which leaves the user's lists.
+# The screen of its first start is kept as build/test-output/package-first-start.png.
 # Needs root or sudo for apt; tools/setup.sh --tests installs what it uses. PACKAGE_JOBS sets
 # the build's parallel jobs (default: every processor).
 set -euo pipefail
@@ -23,7 +24,7 @@ cleanup() {
   [[ -n "${wm_pid:-}" ]] && kill "$wm_pid" 2>/dev/null || true
   [[ -n "${x_pid:-}" ]] && kill "$x_pid" 2>/dev/null || true
   wait 2>/dev/null || true
-  (( installed )) && "${apt[@]}" remove tintora >/dev/null
+  (( installed )) && "${apt[@]}" remove tintora >/dev/null 2>&1
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -78,7 +79,7 @@ lintian_report=$( (as_user env HOME="$work/lintian-home" lintian --fail-on error
 [[ -z "$lintian_report" ]] || fail "lintian says: $lintian_report"
 echo "lintian: nothing to report"
 
-"${apt[@]}" install --no-install-recommends "$deb" >/dev/null
+"${apt[@]}" install --no-install-recommends "$deb" >"$work/apt.log" 2>&1 || fail "apt: $(cat "$work/apt.log")"
 installed=1
 entry=/usr/share/applications/org.tintora.Tintora.desktop
 desktop-file-validate "$entry" || fail "the installed desktop entry is not valid"
@@ -121,7 +122,7 @@ app_pid=
 [[ $(stat -c %u "$data/labels.pxj") == $( (as_user id -u) ) ]] || fail "the lists do not belong to the user"
 lists=$(cd "$data" && sha256sum Huevane.mxj labels.pxj)
 
-"${apt[@]}" remove tintora >/dev/null
+"${apt[@]}" remove tintora >"$work/apt.log" 2>&1 || fail "apt: $(cat "$work/apt.log")"
 installed=0
 [[ ! -e /usr/bin/tintora && ! -e /usr/share/tintora && ! -e /usr/lib/tintora ]] || fail "the removal left the program's files"
 [[ $(cd "$data" && sha256sum Huevane.mxj labels.pxj) == "$lists" ]] || fail "the removal touched the user's lists"
