@@ -38,6 +38,12 @@ A colour dropped anywhere on the window is taken; drag the top panel to hand the
 colour to another program.
 
 )";
+
+constexpr std::string_view copyrightText = R"(Copyright (C) 2026-2027 The Tintora developers
+License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+)";
 } // namespace
 
 TCommandLine ReadCommandLine(int argc, const char *const *argv, std::ostream &out)
@@ -46,7 +52,7 @@ TCommandLine ReadCommandLine(int argc, const char *const *argv, std::ostream &ou
     for (int i = 1; i < argc && !line.ExitStatus; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--version") {
-            out << "Tintora " << tintoraVersion << '\n';
+            out << "Tintora " << tintoraVersion << '\n' << copyrightText;
             line.ExitStatus = 0;
         } else if (argument == "--help") {
             const QString folder = platform::ListFolder(listFileNames);

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless: unit, window and end-to-end
-# tests in the normal build, bounded fuzz runs, then unit and window tests under the address
-# and undefined-behaviour sanitizers.
+# tests in the normal build, the Debian package built, installed, run and removed, bounded fuzz
+# runs, then unit and window tests under the address and undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
 bash tools/setup.sh --tests
 ctest --test-dir build --output-on-failure -j "$jobs"
+bash tools/test_package.sh
 
 fuzz_sources=(tests/fuzz/fuzz_*.cpp)
 if [[ -e "${fuzz_sources[0]}" ]]; then

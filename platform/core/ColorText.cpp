@@ -1,5 +1,7 @@
 #include "platform/core/ColorText.h"
 
+#include "platform/core/TextExcerpt.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -14,7 +16,7 @@ QString Quoted(const QString &text)
 {
     const QString simplified = text.simplified();
     return simplified.size() <= quotedLength ? u'"' + simplified + u'"'
-                                             : u'"' + simplified.left(quotedLength) + QStringLiteral("…\"");
+                                             : u'"' + TextExcerpt(simplified, quotedLength) + QStringLiteral("…\"");
 }
 
 TColorReading NotAColour(const QString &text)

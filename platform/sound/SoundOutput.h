@@ -2,6 +2,8 @@
 
 #include "platform/sound/WaveData.h"
 
+#include <QStringList>
+
 #include <memory>
 
 namespace platform {
@@ -25,5 +27,10 @@ public:
 // installation or where the build put it. Nothing when it is not there: sounds are then
 // silent, as on a machine without a sound device.
 std::unique_ptr<TSoundOutput> LoadSoundOutput();
+
+// The files LoadSoundOutput tries, in order, for a program in the given folder. The module
+// where the build put it is tried only by a program with no module of its own beside it or in
+// its installation: an installed copy never loads code from the folder it was built in.
+QStringList SoundOutputCandidates(const QString &programFolder);
 
 } // namespace platform

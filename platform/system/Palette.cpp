@@ -3,6 +3,7 @@
 #include "platform/core/ColorModels.h"
 #include "platform/core/ColorText.h"
 #include "platform/core/Error.h"
+#include "platform/core/TextExcerpt.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,6 +13,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace platform {
 
@@ -50,7 +53,7 @@ TPalette ReadGimp(const QByteArray &bytes)
         const QRegularExpressionMatch match = colourLine.match(line);
         const int r = match.captured(1).toInt(), g = match.captured(2).toInt(), b = match.captured(3).toInt();
         if (!match.hasMatch() || std::max({r, g, b}) > 255)
-            throw Error(QStringLiteral("Line %1 of the palette is not a colour: %2").arg(i + 1).arg(line.left(40)));
+            throw Error(QStringLiteral("Line %1 of the palette is not a colour: %2").arg(i + 1).arg(TextExcerpt(line, 40)));
         QString name = match.captured(4).trimmed();
         // The name GIMP gives a colour that has none.
         if (name == u"Untitled")
@@ -60,21 +63,35 @@ TPalette ReadGimp(const QByteArray &bytes)
     return palette;
 }
 
+// "rgb": [r, g, b], three whole numbers from 0 to 255. (A number in JSON may be a fraction or
+// far out of an int's range: neither is a channel.)
+std::optional<TColor> RgbNumbers(const QJsonValue &value)
+{
+    const QJsonArray rgb = value.toArray();
+    if (rgb.size() != 3)
+        return std::nullopt;
+    int channels[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const double number = rgb[i].toDouble(-1);
+        if (number < 0 || number > 255 || number != std::floor(number))
+            return std::nullopt;
+        channels[i] = int(number);
+    }
+    return RGB(channels[0], channels[1], channels[2]);
+}
+
 TColor JsonColour(const QJsonValue &value, qsizetype index)
 {
     const QJsonObject object = value.toObject();
     const QString text = value.isString() ? value.toString()
                          : object.contains(u"hex") ? object.value(u"hex").toString()
                                                    : object.value(u"color").toString();
-    TColorReading reading = ReadColorText(text);
-    if (!reading.Color && object.value(u"rgb").isArray()) {
-        const QJsonArray rgb = object.value(u"rgb").toArray();
-        if (rgb.size() == 3 && rgb[0].isDouble() && rgb[1].isDouble() && rgb[2].isDouble())
-            reading = ReadColorText(QStringLiteral("%1,%2,%3").arg(rgb[0].toInt()).arg(rgb[1].toInt()).arg(rgb[2].toInt()));
-    }
-    if (!reading.Color)
+    std::optional<TColor> colour = ReadColorText(text).Color;
+    if (!colour)
+        colour = RgbNumbers(object.value(u"rgb"));
+    if (!colour)
         throw Error(QStringLiteral("Colour %1 of the palette has no colour that can be read").arg(index + 1));
-    return *reading.Color;
+    return *colour;
 }
 
 QJsonArray ColourList(const QJsonDocument &document)

@@ -9,7 +9,8 @@ app=$E2E_DIR/app
 program=$app/tintora
 
 version=$(env -u DISPLAY "$program" --version) || e2e_fail "--version failed"
-[[ "$version" == "Tintora 2.0" ]] || e2e_fail "--version printed: $version"
+[[ "$(head -n 2 <<<"$version")" == $'Tintora 2.0\nCopyright (C) 2026-2027 The Tintora developers' ]] \
+  || e2e_fail "--version printed: $version"
 help=$(env -u DISPLAY "$program" -style fusion --help --version) || e2e_fail "--help failed"
 for line in "Usage: tintora [--help | --version | --tools]" \
             "  Ctrl+Shift+T         the colour tools: notations, contrast, pick from the screen or" "  F1                   show or hide the scrolling help" \

@@ -28,7 +28,8 @@ trap restore EXIT
 
 cmake --install "$build" --prefix "$prefix" >"$E2E_DIR/install.log"
 expected=(bin/tintora lib/tintora/libtintora_sound_output.so share/tintora/installed
-          share/applications/$id.desktop share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg)
+          share/applications/$id.desktop share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg
+          share/man/man1/tintora.1)
 for size in 16 24 32 48 64 128 256; do
   expected+=(share/icons/hicolor/${size}x${size}/apps/$id.png)
   [[ $(identify -format '%wx%h' "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png") == "${size}x${size}" ]] \
@@ -37,6 +38,8 @@ done
 diff <(printf '%s\n' "${expected[@]/#/$prefix/}" | sort) <(sort "$manifest") || e2e_fail "installed files differ"
 desktop-file-validate "$entry" || e2e_fail "desktop entry not valid"
 appstreamcli validate --no-net --strict "$prefix/share/metainfo/$id.metainfo.xml" || e2e_fail "metainfo not valid"
+man_warnings=$(groff -man -ww -z "$prefix/share/man/man1/tintora.1" 2>&1)
+[[ -z "$man_warnings" ]] || e2e_fail "the man page has warnings: $man_warnings"
 
 # exec_of GROUP: the Exec line of a group of the entry, as the words a launcher runs (quotes
 # taken off; the entry uses no field codes).

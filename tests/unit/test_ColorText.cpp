@@ -62,6 +62,10 @@ void TestColorText::refusals_data()
     QTest::newRow("far above 255") << "0,0,999999999" << "999999999 is out of range: a channel runs from 0 to 255";
     QTest::newRow("a page is quoted short") << QString(500, u'x')
                                             << u'"' + QString(40, u'x') + QStringLiteral("…\"") + usage;
+    // A character outside the first plane is two UTF-16 units; the cut keeps it whole.
+    const QString palette = QStringLiteral("\U0001F3A8");
+    QTest::newRow("a cut never splits a character")
+        << QString(39, u'x') + palette + QStringLiteral("more") << u'"' + QString(39, u'x') + QStringLiteral("…\"") + usage;
 }
 
 void TestColorText::refusals()

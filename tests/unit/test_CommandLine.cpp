@@ -69,7 +69,9 @@ void TestCommandLine::readsTheArguments()
     }
     QCOMPARE(read.Line.ExitStatus, std::optional<int>(0));
     if (answer == u"version")
-        QVERIFY2(QRegularExpression(QStringLiteral("^Tintora \\d+\\.\\d+\\n$")).match(read.Output).hasMatch(),
+        QVERIFY2(QRegularExpression(QStringLiteral("^Tintora \\d+\\.\\d+\\nCopyright \\(C\\) 2026-2027 The Tintora developers\\n"
+                                              "License GPLv3\\+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\\n"
+                                              "(.+\\n){2}$")).match(read.Output).hasMatch(),
                  qPrintable(read.Output));
     else
         QVERIFY2(read.Output.startsWith(QStringLiteral("Tintora, a colour workbench")), qPrintable(read.Output));

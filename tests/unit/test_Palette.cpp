@@ -100,6 +100,8 @@ void TestPalette::readsOtherJsonShapes_data()
                                        << TPalette{{RGB(255, 0, 0), {}}, {RGB(0, 0, 255), {}}};
     QTest::newRow("rgb only") << QByteArray(R"({"colors": [{"name": "a", "rgb": [1, 2, 3]}]})")
                               << TPalette{{RGB(1, 2, 3), QStringLiteral("a")}};
+    QTest::newRow("rgb as whole numbers written otherwise") << QByteArray(R"({"colors": [{"rgb": [255.0, 0, 1e2]}]})")
+                                                            << TPalette{{RGB(255, 0, 100), {}}};
     QTest::newRow("British key, css text") << QByteArray(R"j({"colours": [{"color": "rgb(4, 5, 6)"}]})j")
                                            << TPalette{{RGB(4, 5, 6), {}}};
 }
@@ -125,9 +127,17 @@ void TestPalette::refusals_data()
     QTest::newRow("json number") << QByteArray("42") << neither;
     QTest::newRow("json colour unreadable") << QByteArray(R"({"colors": [{"hex": "#fff"}, {"hex": "pink"}]})")
                                             << "Colour 2 of the palette has no colour that can be read";
+    // Numbers are channels only when whole and from 0 to 255: a fraction or a huge number is
+    // no colour, not a black channel.
+    for (const char *rgb : {"[0.5, 0, 0]", "[1e10, 2, 3]", "[256, 0, 0]", "[-1, 0, 0]", "[1, 2]", "[1, 2, \"3\"]"})
+        QTest::addRow("json rgb %s", rgb) << QByteArray(R"({"colors": [{"rgb": )") + rgb + "}]}"
+                                          << "Colour 1 of the palette has no colour that can be read";
     QTest::newRow("gimp channel above 255") << QByteArray("GIMP Palette\n#\n256 0 0 too red\n")
                                             << "Line 3 of the palette is not a colour: 256 0 0 too red";
     QTest::newRow("gimp junk line") << QByteArray("GIMP Palette\nName: x\n1 2\n") << "Line 3 of the palette is not a colour: 1 2";
+    // The line is quoted short, and a character of two UTF-16 units is not cut in two.
+    QTest::newRow("gimp long junk line") << QByteArray("GIMP Palette\n" + QByteArray(39, 'x') + "\xF0\x9F\x8E\xA8 more\n")
+                                         << "Line 2 of the palette is not a colour: " + QString(39, u'x');
 }
 
 void TestPalette::refusals()
