@@ -150,8 +150,9 @@ QWidget *TToolsWindow::BuildPalettes()
     exportFormat_ = new QComboBox(box);
     exportFormat_->setObjectName(QStringLiteral("ExportFormat"));
     exportFormat_->setAccessibleName(QStringLiteral("Palette format"));
-    exportFormat_->addItems({QStringLiteral("GIMP palette (.gpl)"), QStringLiteral("CSS custom properties (.css)"),
-                             QStringLiteral("JSON (.json)")});
+    for (const TPaletteFormat format : paletteFormats)
+        exportFormat_->addItem(QStringLiteral("%1 (.%2)").arg(PaletteFormatName(format), PaletteSuffix(format)),
+                               QVariant::fromValue(format));
     auto *formatLabel = new QLabel(QStringLiteral("&Format:"), box);
     formatLabel->setBuddy(exportFormat_);
     auto *exporter = new QPushButton(QStringLiteral("&Export…"), box);
@@ -167,7 +168,7 @@ QWidget *TToolsWindow::BuildPalettes()
     return box;
 }
 
-int TToolsWindow::ExportFormat() const { return exportFormat_->currentIndex(); }
+TPaletteFormat TToolsWindow::ExportFormat() const { return exportFormat_->currentData().value<TPaletteFormat>(); }
 
 TColor TToolsWindow::SecondColour() const
 {

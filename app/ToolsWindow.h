@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Color.h"
+#include "platform/system/Palette.h"
 
 #include <QWidget>
 #include <functional>
@@ -35,8 +36,8 @@ public:
     void SetStatus(const QString &text);
     // Why screen picking cannot work here, or an empty text when it can.
     void SetScreenPickProblem(const QString &problem);
-    // The palette file format that the export command writes: 0 GIMP, 1 CSS, 2 JSON.
-    int ExportFormat() const;
+    // The palette file format that the export command writes.
+    platform::TPaletteFormat ExportFormat() const;
 
     static constexpr int formatRows = 5;
 
