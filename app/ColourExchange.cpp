@@ -104,17 +104,14 @@ bool TColourExchange::Take(const QMimeData *mime, const QString &from)
 
 void TColourExchange::Show(TColor colour, const QString &report)
 {
-    bool shown = true;
-    RunGuarded([&] { shown = services_.ShowColour(colour); });
-    // With nothing of the window showing it, the user is told what would.
-    if (!shown) {
-        Report(QStringLiteral("Nothing shows %1: check Form or Rectangle, as for a stored colour").arg(HexText(colour)));
-        return;
-    }
+    bool previewed = true;
+    RunGuarded([&] { previewed = services_.ShowColour(colour); });
     if (!tools_)
         return;
     tools_->AddTakenColour(colour);
-    tools_->SetStatus(report.arg(HexText(colour)));
+    // The bars hold it either way; where nothing previews it the user is told what would.
+    tools_->SetStatus(report.arg(HexText(colour))
+                      + (previewed ? QString() : QStringLiteral("; check Form or Rectangle to see it on the window")));
 }
 
 // Why nothing happened needs the tools window's status line, so it opens the window.

@@ -18,7 +18,7 @@ class TToolsWindow;
 
 // Colours to and from other programs: the copy and paste keys, a drag from the top panel and
 // a drop anywhere on the window, the tools window (Ctrl+Shift+T) with its picking and palette files.
-// Where a colour that comes in shows is the window's decision; the exchange only hands it over.
+// A colour that comes in becomes the mixed colour; where it shows is the window's decision.
 class TColourExchange : public QObject {
     Q_OBJECT
 public:
@@ -38,7 +38,8 @@ public:
         QList<QWidget *> OverPanel;
         std::function<platform::TColor()> MixedColour;
         std::function<platform::TColor()> FaceColour;
-        // Shows a colour that came in; false when nothing of the window shows it.
+        // Makes a colour that came in the mixed colour; false when nothing of the window
+        // previews it.
         std::function<bool(platform::TColor)> ShowColour;
         // An empty image when there is no picture.
         std::function<TShownPicture()> ShownPicture;

@@ -124,8 +124,9 @@ public:
     void listcolsDblClick(QObject *sender);
     void listcolsKeyDown(QObject *sender, int &key, platform::TShiftState shift);
     void listcolsKeyPress(QObject *sender, QChar &key);
-    // Shows a colour from outside (clipboard, a drop, a pick) as a recall does; false when
-    // neither "F&orm" nor "&Rectangle" is checked, so that nothing shows it.
+    // Makes a colour from outside (clipboard, a drop, a pick) the mixed colour. With "F&orm" or
+    // "&Rectangle" checked it shows as a recall does; with neither only the bars move to it, and
+    // the answer is false: nothing of the window previews it.
     bool TakeColour(platform::TColor colour);
     // RGB of the three bar positions.
     platform::TColor MixedColour() const;

@@ -53,15 +53,21 @@ void TLister::showmeClick(QObject *)
 // three channels would.
 bool TLister::TakeColour(TColor colour)
 {
-    if (!F1->Checked() && !F2->Checked())
+    const TColor c = ColorToRGB(colour);
+    if (!F1->Checked() && !F2->Checked()) {
+        // Nothing previews it: the bars go to it as if dragged there, which changes nothing else.
+        First->SetPosition(GetRValue(c));
+        Second->SetPosition(GetGValue(c));
+        Third->SetPosition(GetBValue(c));
+        PadChannelBoxes();
         return false;
+    }
     // With "F&orm" checked a take ends with the focus on the adjuster, as a recall does. A recall
     // starts from the stored list; a key or a drop may come while the red bar has the focus, and
     // leaving that bar puts the face back to rest. So the focus leaves it before the colour is
     // shown rather than after.
     if (F1->Checked())
         udder->setFocus();
-    const TColor c = ColorToRGB(colour);
     recallRed = GetRValue(c);
     recallGreen = GetGValue(c);
     recallBlue = GetBValue(c);

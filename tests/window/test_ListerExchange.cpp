@@ -160,8 +160,11 @@ void TestListerExchange::pasteTakesTheColourAsARecall_data()
                                        << QStringList{"005", "200", "100"} << clDefaultFace << RGB(5, 200, 100);
     QTest::newRow("&Rectangle, #RGB") << "F2" << "#0f8" << QColor() << QList<int>{0, 255, 136}
                                       << QStringList{"000", "255", "136"} << clDefaultFace << RGB(0, 255, 136);
-    QTest::newRow("none") << "none" << "1,2,3" << QColor() << QList<int>{0, 0, 0} << QStringList{"", "", ""}
+    // Nothing previews it: the bars go to it as a drag would take them, and nothing else changes.
+    QTest::newRow("none") << "none" << "1,2,3" << QColor() << QList<int>{1, 2, 3} << QStringList{"", "", ""}
                           << clDefaultFace << clWhite;
+    QTest::newRow("&Graphic") << "graf" << "#102030" << QColor() << QList<int>{16, 32, 48} << QStringList{"", "", ""}
+                              << clDefaultFace << clWhite;
 }
 
 void TestListerExchange::pasteTakesTheColourAsARecall()
@@ -202,9 +205,10 @@ void TestListerExchange::pasteTakesTheColourAsARecall()
         QCOMPARE(lister.show->Brush().Color(), clDefaultFace);
         QCOMPARE(lister.bottom->Brush().Color(), clDefaultFace);
         QCOMPARE(lister.Shape1->Brush().Style(), bsClear);
-        // Nothing shows the colour, so the tools window says what would.
-        QCOMPARE(ToolsText(lister, QStringLiteral("Status")),
-                 QStringLiteral("Nothing shows #010203: check Form or Rectangle, as for a stored colour"));
+        // The taken colour is the one handed on, and no window opened to say so.
+        QVERIFY(!ToolsOf(lister));
+        PressKeys(Qt::Key_C);
+        QCOMPARE(QApplication::clipboard()->text(), HexText(RGB(bars[0], bars[1], bars[2])));
     }
 }
 
@@ -459,24 +463,33 @@ void TestListerExchange::damagedPaletteAppendsNothing()
 void TestListerExchange::pickThroughThePortal_data()
 {
     QTest::addColumn<uint>("response");
+    QTest::addColumn<QString>("target");
     QTest::addColumn<QList<double>>("colour");
+    QTest::addColumn<QList<int>>("bars");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QString>("status");
 
-    QTest::newRow("picked") << 0u << QList<double>{0.5, 0.25, 1.0} << QStringList{"128", "064", "255"}
-                            << "Picked #8040FF from the screen";
-    QTest::newRow("picked, fractions past the ends") << 0u << QList<double>{-0.2, 1.5, 0.002} << QStringList{"000", "255", "001"}
-                                                     << "Picked #00FF01 from the screen";
-    QTest::newRow("cancelled") << 1u << QList<double>{0.5, 0.25, 1.0} << QStringList{"010", "020", "030"}
-                               << "Picking was cancelled";
-    QTest::newRow("ended otherwise") << 2u << QList<double>{0.5, 0.25, 1.0} << QStringList{"010", "020", "030"}
-                                     << "The desktop portal could not pick a colour";
+    QTest::newRow("picked") << 0u << "F1" << QList<double>{0.5, 0.25, 1.0} << QList<int>{128, 64, 255}
+                            << QStringList{"128", "064", "255"} << "Picked #8040FF from the screen";
+    QTest::newRow("picked, fractions past the ends")
+        << 0u << "F1" << QList<double>{-0.2, 1.5, 0.002} << QList<int>{0, 255, 1} << QStringList{"000", "255", "001"}
+        << "Picked #00FF01 from the screen";
+    // The first pick after the start, when no radio button is checked yet, is kept as well.
+    QTest::newRow("picked, nothing checked")
+        << 0u << "none" << QList<double>{0.5, 0.25, 1.0} << QList<int>{128, 64, 255} << QStringList{"", "", ""}
+        << "Picked #8040FF from the screen; check Form or Rectangle to see it on the window";
+    QTest::newRow("cancelled") << 1u << "F1" << QList<double>{0.5, 0.25, 1.0} << QList<int>{10, 20, 30}
+                               << QStringList{"010", "020", "030"} << "Picking was cancelled";
+    QTest::newRow("ended otherwise") << 2u << "F1" << QList<double>{0.5, 0.25, 1.0} << QList<int>{10, 20, 30}
+                                     << QStringList{"010", "020", "030"} << "The desktop portal could not pick a colour";
 }
 
 void TestListerExchange::pickThroughThePortal()
 {
     QFETCH(uint, response);
+    QFETCH(QString, target);
     QFETCH(QList<double>, colour);
+    QFETCH(QList<int>, bars);
     QFETCH(QStringList, boxes);
     QFETCH(QString, status);
 
@@ -489,18 +502,19 @@ void TestListerExchange::pickThroughThePortal()
 
     TListerHarness harness;
     TLister &lister = StartWithLists(harness);
-    lister.F1->click();
+    CheckTarget(harness, lister, target);
     MixColour(lister, 10, 20, 30);
     const TVisibleState before = VisibleState(lister);
     ClickTool(lister, QStringLiteral("PickScreen"));
 
     QTRY_COMPARE(ToolsText(lister, QStringLiteral("Status")), status);
     QCOMPARE(standIn_.Calls, callsBefore + 1);
+    QCOMPARE(Bars(lister), bars);
     QCOMPARE(Boxes(lister), boxes);
     if (response != 0)
         QVERIFY(VisibleState(lister) == before);
     else
-        QCOMPARE(lister.Color(), RGB(boxes[0].toInt(), boxes[1].toInt(), boxes[2].toInt()));
+        QCOMPARE(lister.Color(), target == u"F1" ? RGB(bars[0], bars[1], bars[2]) : clDefaultFace);
     QVERIFY(harness.Boxes().Seen().isEmpty());
 }
 
