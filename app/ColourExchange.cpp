@@ -6,6 +6,7 @@
 #include "app/StoredPalette.h"
 #include "app/ToolsWindow.h"
 
+#include "platform/core/AnsiText.h"
 #include "platform/core/ColorModels.h"
 #include "platform/core/Error.h"
 #include "platform/system/Palette.h"
@@ -121,9 +122,12 @@ TToolsWindow *TColourExchange::OpenTools()
 {
     if (!tools_) {
         tools_ = new TToolsWindow(
-            {services_.MixedColour, services_.FaceColour,
-             [this](int size) { PickFromScreen(size); }, [this](int size) { PickFromPicture(size); },
-             [this] { RunGuarded([this] { ExportPalette(); }); }, [this] { RunGuarded([this] { ImportPalette(); }); }},
+            {services_.MixedColour, services_.FaceColour, [this](int size) { PickFromScreen(size); },
+             [this](int size) { PickFromPicture(size); }, [this] { RunGuarded([this] { ExportPalette(); }); },
+             [this] { RunGuarded([this] { ImportPalette(); }); },
+             [this](TColor colour) { Show(colour, QStringLiteral("Took %1 from the harmonies")); },
+             [this](TColor colour) { RunGuarded([this, colour] { StoreColour(colour); }); },
+             [this](const QString &label) { RunGuarded([this, &label] { services_.AppendLabel(StringToAnsi(label)); }); }},
             &window_);
         tools_->SetScreenPickProblem(ScreenPickProblem());
         // Beside the main window where the screen has room, else over its right edge.
@@ -254,6 +258,12 @@ void TColourExchange::ExportPalette()
         report += QStringLiteral(" (%1 no colour left out)")
                       .arg(Counted(stored.LeftOut, "entry that is", "entries that are"));
     Report(report);
+}
+
+void TColourExchange::StoreColour(TColor colour)
+{
+    services_.AppendStoredEntries({StoredEntryOf({colour, QString()})});
+    Report(QStringLiteral("Added %1 to the stored colours").arg(HexText(colour)));
 }
 
 void TColourExchange::ImportPalette()

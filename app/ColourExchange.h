@@ -45,6 +45,8 @@ public:
         std::function<TShownPicture()> ShownPicture;
         std::function<QByteArrayList()> StoredEntries;
         std::function<void(const QByteArrayList &)> AppendStoredEntries;
+        // A label in the list file's own text.
+        std::function<void(const QByteArray &)> AppendLabel;
     };
 
     explicit TColourExchange(TServices services);
@@ -71,6 +73,7 @@ private:
     void StartPicker(const QImage &pixels, const QRect &area, int sampleSize);
     void ExportPalette();
     void ImportPalette();
+    void StoreColour(platform::TColor colour);
     bool DragFromPanel(QWidget *part, QEvent *event);
 
     TServices services_;

@@ -38,7 +38,8 @@ Keys in the window:
   Ctrl+Shift+C         copy the colour as #RRGGBB
   Ctrl+Shift+V         paste a colour (#RGB, #RRGGBB, rgb(r, g, b) or r,g,b)
   Ctrl+Shift+T         the colour tools: notations, contrast, pick from the screen or
-                       the picture, palette export and import
+                       the picture, palette export and import, colour names, vision
+                       simulation and harmonies
   Tab, Shift+Tab       move between the controls
   Delete               in a list: remove the chosen entry or label
   Arrows, Page Up/Down, Home, End

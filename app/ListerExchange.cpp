@@ -55,6 +55,7 @@ void TLister::StartExchange()
     services.ShownPicture = [this] { return ShownPicture(*Image1, Color()); };
     services.StoredEntries = [this] { return EntriesOf(*showme); };
     services.AppendStoredEntries = [this](const QByteArrayList &entries) { Lists().Append(TListKeeper::StoredColours, entries); };
+    services.AppendLabel = [this](const QByteArray &label) { Lists().Append(TListKeeper::Labels, label); };
     exchange_ = new TColourExchange(std::move(services));
     for (TScrollBar *bar : {First, Second, Third})
         connect(bar, &QScrollBar::valueChanged, exchange_, &TColourExchange::MixedColourChanged);

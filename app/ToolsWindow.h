@@ -5,15 +5,18 @@
 
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QComboBox;
+class TColourSwatch;
 class QLabel;
 class QPushButton;
 
-// The colour tools beside the main window: the mixed colour in the notations other programs
-// take, each with a copy button; its contrast against a second colour with the verdicts of the
-// accessibility guidelines; picking from the screen and from the picture; palette files. It
-// keeps nothing once closed.
+// The colour tools beside the main window, in three pages: the mixed colour in the notations
+// other programs take, each with a copy button, and its nearest colour names; its contrast
+// against a second colour by the accessibility guidelines and by lightness contrast, also as
+// seen with the three colour-vision deficiencies; its harmonies. Below them picking from the
+// screen and from the picture, and palette files. It keeps nothing once closed.
 class TToolsWindow : public QWidget {
     Q_OBJECT
 public:
@@ -25,6 +28,12 @@ public:
         std::function<void(int sampleSize)> PickFromPicture;
         std::function<void()> ExportPalette;
         std::function<void()> ImportPalette;
+        // A swatch of the window taken as the mixed colour, as any colour that comes in.
+        std::function<void(platform::TColor)> TakeColour;
+        // Appended to the stored colours, as "&Add to List" would with no label chosen.
+        std::function<void(platform::TColor)> StoreColour;
+        // Appended to the colour labels.
+        std::function<void(const QString &label)> AddLabel;
     };
 
     TToolsWindow(TServices services, QWidget *owner);
@@ -39,22 +48,44 @@ public:
     // The palette file format that the export command writes.
     platform::TPaletteFormat ExportFormat() const;
 
-    static constexpr int formatRows = 5;
+    static constexpr int formatRows = 8;
 
 private:
-    QWidget *BuildNotations();
-    QWidget *BuildContrast();
+    struct TNameRow {
+        QLabel *Name = nullptr;
+        QPushButton *UseAsLabel = nullptr;
+    };
+    struct TVisionRow {
+        QLabel *Sample = nullptr;
+        QLabel *Figures = nullptr;
+    };
+
+    QWidget *BuildColourPage();
+    QWidget *BuildNotations(QWidget *page);
+    QWidget *BuildNames(QWidget *page);
+    QWidget *BuildContrastPage();
+    QWidget *BuildVision(QWidget *page);
+    QWidget *BuildHarmoniesPage();
     QWidget *BuildPicking();
     QWidget *BuildPalettes();
     void CopyNotation(int row);
+    void CopyColour(platform::TColor colour);
+    void UseNameAsLabel(int list);
+    void RefreshNames(platform::TColor colour);
+    void RefreshContrast(platform::TColor colour);
+    void RefreshHarmonies(platform::TColor colour);
     platform::TColor SecondColour() const;
 
     TServices services_;
     QWidget *swatch_ = nullptr;
     QLabel *notations_[formatRows] = {};
+    TNameRow names_[2];
     QComboBox *against_ = nullptr;
     QLabel *ratio_ = nullptr;
     QLabel *verdicts_ = nullptr;
+    QLabel *apca_ = nullptr;
+    TVisionRow vision_[3];
+    std::vector<std::vector<TColourSwatch *>> harmonies_;
     QComboBox *sample_ = nullptr;
     QPushButton *pickScreen_ = nullptr;
     QComboBox *exportFormat_ = nullptr;
