@@ -108,6 +108,15 @@ TToolsWindow::TToolsWindow(TServices services, QWidget *owner)
     pages->addTab(BuildColourPage(), QStringLiteral("&Colour"));
     pages->addTab(BuildContrastPage(), QStringLiteral("Con&trast"));
     pages->addTab(BuildHarmoniesPage(), QStringLiteral("Harmo&nies"));
+    // A page chosen by its letter is worked at once: the focus goes to its first control.
+    connect(pages, &QTabWidget::currentChanged, this, [pages] {
+        QWidget *page = pages->currentWidget();
+        for (QWidget *next = page->nextInFocusChain(); next != page && page->isAncestorOf(next); next = next->nextInFocusChain())
+            if (next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)) {
+                next->setFocus(Qt::TabFocusReason);
+                return;
+            }
+    });
     layout->addWidget(pages);
     layout->addWidget(BuildPicking());
     layout->addWidget(BuildPalettes());

@@ -2,11 +2,11 @@
 # Colours between Tintora and other programs with keyboard and mouse only. A pick from the
 # screen with no radio button checked moves the bars alone, and the copy key hands the colour
 # back. A colour set by xclip is pasted with the key and moves the bars, the boxes and the
-# preview; text that is no colour changes
-# nothing and the tools window says why; the copy key is read back with xclip in both types;
-# the top panel is dragged onto another program, which drops a colour of its own back. In the
-# tools window (its key): a known pixel of a pattern on the screen is picked with the loupe
-# and the arrow keys, then as a 3 x 3 average; a loaded picture is picked with the mouse; the
+# preview; text that is no colour changes nothing and the tools window says why; the copy key
+# is read back with xclip in both types; the top panel is dragged onto another program, which
+# drops a colour of its own back. In the tools window (its key): a known pixel of a pattern on
+# the screen is picked with the loupe and the arrow keys, then as a 3 x 3 average; a loaded
+# picture is picked with the mouse; a harmony's swatch is copied and taken with the keys; the
 # stored colours go out as a GIMP palette through the file dialog and come back in, and the
 # colours file holds them after the close, and after a kill -9 that follows an import.
 source "$E2E_LIB"
@@ -250,6 +250,20 @@ e2e_expect_pixels "$window" exchange-picked-picture "140,50,97" 0 "${rectangle[@
 e2e_key "$window" ctrl+shift+c
 clipboard_is '#8C3261'
 echo "pick from the picture: passed"
+
+# ---- A harmony by keys alone: its page (the focus goes to its first swatch), the swatch
+# copied, then taken; "&Rectangle" previews it.
+e2e_key "$tools" alt+n
+e2e_key "$tools" ctrl+c
+complement=$(xclip -o -selection clipboard)
+[[ $complement =~ ^#[0-9A-F]{6}$ && $complement != '#8C3261' ]] || e2e_fail "the swatch copied \"$complement\""
+e2e_key "$tools" space
+status_is "Took $complement from the harmonies"
+e2e_expect_pixels "$window" exchange-harmony "$(printf '%d,%d,%d' "0x${complement:1:2}" "0x${complement:3:2}" "0x${complement:5:2}")" 0 \
+  "${rectangle[@]}" "${bottom_panel[@]}"
+e2e_key "$window" ctrl+shift+c
+clipboard_is "$complement"
+echo "harmonies: passed"
 
 # ---- Palettes: the stored colours exported as a GIMP palette and imported again, each
 # through the file dialog with the keyboard.
