@@ -45,7 +45,7 @@ QString ApcaGuidance(double lc)
     if (level >= 45)
         return QStringLiteral("large text only: 36px normal, 24px bold and up");
     if (level >= 30)
-        return QStringLiteral("placeholder and disabled text, 48px and up");
+        return QStringLiteral("spot text only: placeholders, disabled controls");
     if (level >= 15)
         return QStringLiteral("no text: dividers and other marks only");
     return QStringLiteral("not readable: no text, no marks");

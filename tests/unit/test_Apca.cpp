@@ -54,7 +54,7 @@ void TestApca::guidance_data()
     QTest::newRow("75") << 75.0 << "body text: 18px normal, 16px medium, 14px bold and up";
     QTest::newRow("-63") << -63.0 << "content text: 24px normal, 16px bold and up";
     QTest::newRow("45") << 45.0 << "large text only: 36px normal, 24px bold and up";
-    QTest::newRow("30") << 30.0 << "placeholder and disabled text, 48px and up";
+    QTest::newRow("30") << 30.0 << "spot text only: placeholders, disabled controls";
     QTest::newRow("-15") << -15.0 << "no text: dividers and other marks only";
     QTest::newRow("8") << 8.0 << "not readable: no text, no marks";
 }

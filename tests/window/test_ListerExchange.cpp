@@ -332,7 +332,7 @@ void TestListerExchange::contrast_data()
                                       << "Lightness contrast Lc 71.1:\ncontent text: 24px normal, 16px bold and up";
     QTest::newRow("#777777 on black") << QList<int>{119, 119, 119} << "Black" << "4.69:1"
                                       << "Normal text: AA pass, AAA fail · Large text: AA pass, AAA pass"
-                                      << "Lightness contrast Lc -30.6:\nplaceholder and disabled text, 48px and up";
+                                      << "Lightness contrast Lc -30.6:\nspot text only: placeholders, disabled controls";
     QTest::newRow("#777777 on the window face") << QList<int>{119, 119, 119} << "Window face" << "2.97:1"
                                                 << "Normal text: AA fail, AAA fail · Large text: AA fail, AAA fail"
                                                 << "Lightness contrast Lc 45.2:\nlarge text only: 36px normal, 24px bold and up";
