@@ -5,12 +5,13 @@
 
 #include <QWidget>
 #include <functional>
-#include <vector>
 
 class QComboBox;
-class TColourSwatch;
 class QLabel;
 class QPushButton;
+class TColourPage;
+class TContrastPage;
+class THarmoniesPage;
 
 // The colour tools beside the main window, in three pages: the mixed colour in the notations
 // other programs take, each with a copy button, and its nearest colour names; its contrast
@@ -48,44 +49,15 @@ public:
     // The palette file format that the export command writes.
     platform::TPaletteFormat ExportFormat() const;
 
-    static constexpr int formatRows = 8;
-
 private:
-    struct TNameRow {
-        QLabel *Name = nullptr;
-        QPushButton *UseAsLabel = nullptr;
-    };
-    struct TVisionRow {
-        QLabel *Sample = nullptr;
-        QLabel *Figures = nullptr;
-    };
-
-    QWidget *BuildColourPage();
-    QWidget *BuildNotations(QWidget *page);
-    QWidget *BuildNames(QWidget *page);
-    QWidget *BuildContrastPage();
-    QWidget *BuildVision(QWidget *page);
-    QWidget *BuildHarmoniesPage();
     QWidget *BuildPicking();
     QWidget *BuildPalettes();
-    void CopyNotation(int row);
     void CopyColour(platform::TColor colour);
-    void UseNameAsLabel(int list);
-    void RefreshNames(platform::TColor colour);
-    void RefreshContrast(platform::TColor colour);
-    void RefreshHarmonies(platform::TColor colour);
-    platform::TColor SecondColour() const;
 
     TServices services_;
-    QWidget *swatch_ = nullptr;
-    QLabel *notations_[formatRows] = {};
-    TNameRow names_[2];
-    QComboBox *against_ = nullptr;
-    QLabel *ratio_ = nullptr;
-    QLabel *verdicts_ = nullptr;
-    QLabel *apca_ = nullptr;
-    TVisionRow vision_[3];
-    std::vector<std::vector<TColourSwatch *>> harmonies_;
+    TColourPage *colourPage_ = nullptr;
+    TContrastPage *contrastPage_ = nullptr;
+    THarmoniesPage *harmoniesPage_ = nullptr;
     QComboBox *sample_ = nullptr;
     QPushButton *pickScreen_ = nullptr;
     QComboBox *exportFormat_ = nullptr;
