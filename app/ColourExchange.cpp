@@ -1,27 +1,17 @@
 #include "app/ColourExchange.h"
 
 #include "app/ColourPicker.h"
-#include "app/ListKeeper.h"
-#include "app/Lister.h"
 #include "app/ScreenPickRoute.h"
 #include "app/ScreenPortal.h"
 #include "app/StoredPalette.h"
 #include "app/ToolsWindow.h"
-#include "controls/Adjustor.h"
-#include "controls/Gradlabl.h"
-#include "controls/jvShape.h"
 
+#include "platform/core/AnsiText.h"
 #include "platform/core/ColorModels.h"
 #include "platform/core/Error.h"
-#include "platform/graphics/Canvas.h"
 #include "platform/system/Palette.h"
 #include "platform/widgets/ColorMime.h"
 #include "platform/widgets/ErrorBox.h"
-#include "platform/widgets/ComboBox.h"
-#include "platform/widgets/Image.h"
-#include "platform/widgets/Label.h"
-#include "platform/widgets/RadioButton.h"
-#include "platform/widgets/Shape.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -32,33 +22,18 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QSaveFile>
 #include <QScreen>
 #include <QShortcut>
 
 #include <algorithm>
-#include <array>
 
-using namespace controls;
 using namespace platform;
 
 namespace {
 
 // A palette of some thousands of colours is a few hundred kilobytes; past this a file is not one.
 constexpr qint64 largestPalette = qint64(16) * 1024 * 1024;
-
-struct TPaletteFormat {
-    const char *Filter;
-    const char *Suffix;
-    QByteArray (*Write)(const TPalette &palette);
-};
-
-const std::array<TPaletteFormat, 3> kPaletteFormats{{
-    {"GIMP palette (*.gpl)", "gpl", [](const TPalette &p) { return GimpPaletteText(p, QStringLiteral("Tintora")); }},
-    {"CSS custom properties (*.css)", "css", CssPaletteText},
-    {"JSON palette (*.json)", "json", [](const TPalette &p) { return JsonPaletteText(p, QStringLiteral("Tintora")); }},
-}};
 
 // "1 colour", "3 colours".
 QString Counted(qsizetype count, const char *one, const char *many)
@@ -68,21 +43,14 @@ QString Counted(qsizetype count, const char *one, const char *many)
 
 QFileDialog::Options DialogOptions() { return QFileDialog::DontUseNativeDialog; }
 
-QByteArrayList StoredEntries(const TComboBox &list)
-{
-    QByteArrayList entries;
-    for (qsizetype i = 0; i < list.Items().Count(); ++i)
-        entries.append(list.Items().Item(i));
-    return entries;
-}
-
 } // namespace
 
-TColourExchange::TColourExchange(TLister &lister) : QObject(&lister), lister_(lister)
+TColourExchange::TColourExchange(TServices services)
+    : QObject(services.Window), services_(std::move(services)), window_(*services_.Window)
 {
     // The keys work in the tools window too.
     const auto bind = [this](QKeySequence keys, auto command) {
-        auto *shortcut = new QShortcut(keys, &lister_);
+        auto *shortcut = new QShortcut(keys, &window_);
         shortcut->setContext(Qt::ApplicationShortcut);
         connect(shortcut, &QShortcut::activated, this, command);
     };
@@ -91,24 +59,24 @@ TColourExchange::TColourExchange(TLister &lister) : QObject(&lister), lister_(li
     bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), &TColourExchange::OpenTools);
 
     // A drop lands on the window whatever lies under it: no control takes the text for itself.
-    lister_.setAcceptDrops(true);
-    for (QWidget *child : lister_.findChildren<QWidget *>())
+    window_.setAcceptDrops(true);
+    for (QWidget *child : window_.findChildren<QWidget *>())
         child->setAcceptDrops(false);
-    lister_.installEventFilter(this);
-    for (QWidget *onPanel : PanelParts())
-        onPanel->installEventFilter(this);
+    window_.installEventFilter(this);
+    services_.Panel->installEventFilter(this);
+    for (QWidget *overPanel : services_.OverPanel)
+        overPanel->installEventFilter(this);
+}
 
-    for (QScrollBar *bar : {static_cast<QScrollBar *>(lister_.First), static_cast<QScrollBar *>(lister_.Second),
-                            static_cast<QScrollBar *>(lister_.Third)})
-        connect(bar, &QScrollBar::valueChanged, this, [this] {
-            if (tools_)
-                tools_->Refresh();
-        });
+void TColourExchange::MixedColourChanged()
+{
+    if (tools_)
+        tools_->Refresh();
 }
 
 void TColourExchange::CopyColour()
 {
-    const TColor colour = lister_.MixedColour();
+    const TColor colour = services_.MixedColour();
     QApplication::clipboard()->setMimeData(ColorMimeData(colour));
     if (tools_)
         tools_->SetStatus(QStringLiteral("Copied %1").arg(HexText(colour)));
@@ -137,23 +105,14 @@ bool TColourExchange::Take(const QMimeData *mime, const QString &from)
 
 void TColourExchange::Show(TColor colour, const QString &report)
 {
-    // A recall shows a colour only where "F&orm" or "&Rectangle" sends it; with neither checked
-    // nothing would move, so the user is told what would show it.
-    if (!lister_.F1->Checked() && !lister_.F2->Checked()) {
-        Report(QStringLiteral("Nothing shows %1: check Form or Rectangle, as for a stored colour").arg(HexText(colour)));
-        return;
-    }
-    // With "F&orm" checked a take ends with the focus on the adjuster, as a recall does. A recall
-    // starts from the stored list; a key or a drop may come while the red bar has the focus, and
-    // leaving that bar puts the face back to rest. So the focus leaves it before the colour is
-    // shown rather than after.
-    if (lister_.F1->Checked())
-        lister_.udder->setFocus();
-    RunGuarded([&] { lister_.TakeColour(colour); });
+    bool previewed = true;
+    RunGuarded([&] { previewed = services_.ShowColour(colour); });
     if (!tools_)
         return;
     tools_->AddTakenColour(colour);
-    tools_->SetStatus(report.arg(HexText(colour)));
+    // The bars hold it either way; where nothing previews it the user is told what would.
+    tools_->SetStatus(report.arg(HexText(colour))
+                      + (previewed ? QString() : QStringLiteral("; check Form or Rectangle to see it on the window")));
 }
 
 // Why nothing happened needs the tools window's status line, so it opens the window.
@@ -163,15 +122,18 @@ TToolsWindow *TColourExchange::OpenTools()
 {
     if (!tools_) {
         tools_ = new TToolsWindow(
-            {[this] { return lister_.MixedColour(); }, [this] { return lister_.Color(); },
-             [this](int size) { PickFromScreen(size); }, [this](int size) { PickFromPicture(size); },
-             [this] { RunGuarded([this] { ExportPalette(); }); }, [this] { RunGuarded([this] { ImportPalette(); }); }},
-            &lister_);
+            {services_.MixedColour, services_.FaceColour, [this](int size) { PickFromScreen(size); },
+             [this](int size) { PickFromPicture(size); }, [this] { RunGuarded([this] { ExportPalette(); }); },
+             [this] { RunGuarded([this] { ImportPalette(); }); },
+             [this](TColor colour) { Show(colour, QStringLiteral("Took %1 from the harmonies")); },
+             [this](TColor colour) { RunGuarded([this, colour] { StoreColour(colour); }); },
+             [this](const QString &label) { RunGuarded([this, &label] { services_.AppendLabel(StringToAnsi(label)); }); }},
+            &window_);
         tools_->SetScreenPickProblem(ScreenPickProblem());
         // Beside the main window where the screen has room, else over its right edge.
         tools_->adjustSize();
-        const QRect frame = lister_.frameGeometry();
-        const QRect screen = lister_.screen()->availableGeometry();
+        const QRect frame = window_.frameGeometry();
+        const QRect screen = window_.screen()->availableGeometry();
         const int left = frame.right() + 8 + tools_->width() <= screen.right() ? frame.right() + 8
                                                                                : screen.right() - tools_->width();
         tools_->move(std::max(screen.left(), left), frame.top());
@@ -182,16 +144,9 @@ TToolsWindow *TColourExchange::OpenTools()
     return tools_;
 }
 
-// The top panel and what is drawn on it: the title, the shape and the engine's label cover most
-// of it, and a press on any of them is a press on the panel.
-std::array<QWidget *, 4> TColourExchange::PanelParts() const
-{
-    return {lister_.show, lister_.huevane, lister_.shaper, lister_.randshow};
-}
-
 bool TColourExchange::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != &lister_)
+    if (watched != &window_)
         return DragFromPanel(static_cast<QWidget *>(watched), event);
     switch (event->type()) {
     case QEvent::DragEnter:
@@ -203,7 +158,7 @@ bool TColourExchange::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::Drop: {
         auto *drop = static_cast<QDropEvent *>(event);
-        if (drop->source() == nullptr || !lister_.isAncestorOf(qobject_cast<QWidget *>(drop->source())))
+        if (drop->source() == nullptr || !window_.isAncestorOf(qobject_cast<QWidget *>(drop->source())))
             if (Take(drop->mimeData(), QStringLiteral("the drop")))
                 drop->acceptProposedAction();
         return true;
@@ -219,20 +174,20 @@ bool TColourExchange::DragFromPanel(QWidget *part, QEvent *event)
     if (event->type() == QEvent::MouseButtonPress) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         // The title reaches below the panel's edge; only what lies on the panel counts.
-        pressedAt_ = part->mapTo(&lister_, mouse->position().toPoint());
-        pressed_ = mouse->button() == Qt::LeftButton && lister_.show->geometry().contains(pressedAt_);
+        pressedAt_ = part->mapTo(&window_, mouse->position().toPoint());
+        pressed_ = mouse->button() == Qt::LeftButton && services_.Panel->geometry().contains(pressedAt_);
     } else if (event->type() == QEvent::MouseButtonRelease) {
         pressed_ = false;
     } else if (event->type() == QEvent::MouseMove && pressed_) {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        const QPoint at = part->mapTo(&lister_, mouse->position().toPoint());
+        const QPoint at = part->mapTo(&window_, mouse->position().toPoint());
         if ((at - pressedAt_).manhattanLength() < QApplication::startDragDistance())
             return false;
         pressed_ = false;
-        const TColor colour = lister_.MixedColour();
+        const TColor colour = services_.MixedColour();
         QPixmap swatch(32, 32);
         swatch.fill(ToQColor(colour));
-        auto *drag = new QDrag(lister_.show);
+        auto *drag = new QDrag(services_.Panel);
         drag->setMimeData(ColorMimeData(colour));
         drag->setPixmap(swatch);
         drag->exec(Qt::CopyAction);
@@ -261,31 +216,24 @@ void TColourExchange::PickFromScreen(int sampleSize)
             });
         return;
     }
-    QScreen *screen = lister_.screen();
+    QScreen *screen = window_.screen();
     const QImage shot = screen->grabWindow(0).toImage().scaled(screen->geometry().size());
     StartPicker(shot, screen->geometry(), sampleSize);
 }
 
 void TColourExchange::PickFromPicture(int sampleSize)
 {
-    TImage *image = lister_.Image1;
-    if (image->Picture().IsEmpty()) {
+    const TShownPicture picture = services_.ShownPicture();
+    if (picture.Pixels.isNull()) {
         Report(QStringLiteral("There is no picture to pick from: open one with \"&Graphic\" first").remove(u'&'));
         return;
     }
-    // The picture as the picture area shows it, stretched to its size.
-    QImage pixels(image->size(), QImage::Format_RGB32);
-    pixels.fill(ToQColor(lister_.Color()));
-    {
-        TCanvas canvas(&pixels);
-        image->Picture().StretchDraw(canvas, Rect(0, 0, pixels.width(), pixels.height()));
-    }
-    StartPicker(pixels, QRect(image->mapToGlobal(QPoint(0, 0)), image->size()), sampleSize);
+    StartPicker(picture.Pixels, picture.Area, sampleSize);
 }
 
 void TColourExchange::StartPicker(const QImage &pixels, const QRect &area, int sampleSize)
 {
-    auto *picker = new TColourPicker(pixels, area, sampleSize, &lister_);
+    auto *picker = new TColourPicker(pixels, area, sampleSize, &window_);
     picker->OnPicked = [this](TColor colour) { Show(colour, QStringLiteral("Picked %1")); };
     picker->OnCancelled = [this] { Report(QStringLiteral("Picking cancelled")); };
     picker->show();
@@ -293,15 +241,16 @@ void TColourExchange::StartPicker(const QImage &pixels, const QRect &area, int s
 
 void TColourExchange::ExportPalette()
 {
-    const TPaletteFormat &format = kPaletteFormats[std::size_t(tools_->ExportFormat())];
+    const TPaletteFormat format = tools_->ExportFormat();
     const QString fileName = QFileDialog::getSaveFileName(tools_, QStringLiteral("Export Palette"),
-                                                          QStringLiteral("tintora.") + QLatin1String(format.Suffix),
-                                                          QLatin1String(format.Filter), nullptr, DialogOptions());
+                                                          QStringLiteral("tintora.") + PaletteSuffix(format),
+                                                          PaletteFilter(format), nullptr, DialogOptions());
     if (fileName.isEmpty())
         return;
-    const TStoredPalette stored = PaletteOfStoredEntries(StoredEntries(*lister_.showme));
+    const TStoredPalette stored = PaletteOfStoredEntries(services_.StoredEntries());
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(format.Write(stored.Palette)) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(PaletteText(format, stored.Palette, QStringLiteral("Tintora"))) < 0
+        || !file.commit())
         throw Error(QStringLiteral("Cannot create file %1").arg(fileName));
     QString report = QStringLiteral("Exported %1 to %2")
                          .arg(Counted(qsizetype(stored.Palette.size()), "colour", "colours"), QFileInfo(fileName).fileName());
@@ -311,11 +260,16 @@ void TColourExchange::ExportPalette()
     Report(report);
 }
 
+void TColourExchange::StoreColour(TColor colour)
+{
+    services_.AppendStoredEntries({StoredEntryOf({colour, QString()})});
+    Report(QStringLiteral("Added %1 to the stored colours").arg(HexText(colour)));
+}
+
 void TColourExchange::ImportPalette()
 {
     const QString fileName = QFileDialog::getOpenFileName(tools_, QStringLiteral("Import Palette"), QString(),
-                                                          QStringLiteral("Palettes (*.gpl *.json);;All files (*)"), nullptr,
-                                                          DialogOptions());
+                                                          ReadablePalettesFilter(), nullptr, DialogOptions());
     if (fileName.isEmpty())
         return;
     QFile file(fileName);
@@ -329,7 +283,7 @@ void TColourExchange::ImportPalette()
     entries.reserve(palette.size());
     for (const TPaletteEntry &entry : palette)
         entries.append(StoredEntryOf(entry));
-    lister_.Lists().Append(TListKeeper::StoredColours, entries);
+    services_.AppendStoredEntries(entries);
     Report(QStringLiteral("Imported %1 from %2")
                .arg(Counted(qsizetype(palette.size()), "colour", "colours"), QFileInfo(fileName).fileName()));
 }

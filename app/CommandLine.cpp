@@ -12,9 +12,18 @@ see it on the window, keep the colours you like in a stored list with labels, an
 a random colour engine throw colours at you until one pleases.
 
 Usage: tintora [--help | --version | --tools]
+       tintora --pick [--format hex|rgb|hsl|oklch|json]
+       tintora --list [--format hex|json|gpl]
   --help               print this and end
   --version            print the version and end
   --tools              open the colour tools window along with the main window
+  --pick               pick a colour from the screen without the main window and print
+                       it (#RRGGBB unless --format says otherwise); status 0, or 1 when
+                       Escape cancels, or 2 with the reason when the screen cannot be
+                       picked from
+  --list               print the stored colours with their labels, one a line in their
+                       order (hex: "#RRGGBB label"; gpl: a GIMP palette; json); opens
+                       no window and writes no file
 Every other argument is ignored.
 
 Keys in the window:
@@ -29,7 +38,8 @@ Keys in the window:
   Ctrl+Shift+C         copy the colour as #RRGGBB
   Ctrl+Shift+V         paste a colour (#RGB, #RRGGBB, rgb(r, g, b) or r,g,b)
   Ctrl+Shift+T         the colour tools: notations, contrast, pick from the screen or
-                       the picture, palette export and import
+                       the picture, palette export and import, colour names, vision
+                       simulation and harmonies
   Tab, Shift+Tab       move between the controls
   Delete               in a list: remove the chosen entry or label
   Arrows, Page Up/Down, Home, End
@@ -63,6 +73,14 @@ TCommandLine ReadCommandLine(int argc, const char *const *argv, std::ostream &ou
             line.ExitStatus = 0;
         } else if (argument == "--tools") {
             line.OpenTools = true;
+        } else if (argument == "--pick") {
+            line.Command = TCommandLine::TCommand::Pick;
+        } else if (argument == "--list") {
+            line.Command = TCommandLine::TCommand::List;
+        } else if (argument == "--format" && i + 1 < argc) {
+            line.Format = QString::fromLocal8Bit(argv[++i]);
+        } else if (argument.starts_with("--format=")) {
+            line.Format = QString::fromLocal8Bit(argument.substr(9));
         }
     }
     return line;

@@ -124,8 +124,10 @@ public:
     void listcolsDblClick(QObject *sender);
     void listcolsKeyDown(QObject *sender, int &key, platform::TShiftState shift);
     void listcolsKeyPress(QObject *sender, QChar &key);
-    // Shows a colour from outside (clipboard, a drop, a pick, a palette) as a recall does.
-    void TakeColour(platform::TColor colour);
+    // Makes a colour from outside (clipboard, a drop, a pick) the mixed colour. With "F&orm" or
+    // "&Rectangle" checked it shows as a recall does; with neither only the bars move to it, and
+    // the answer is false: nothing of the window previews it.
+    bool TakeColour(platform::TColor colour);
     // RGB of the three bar positions.
     platform::TColor MixedColour() const;
 
@@ -202,6 +204,8 @@ private:
     template <typename Apply>
     void RunColourCommand(Apply apply);
     void BindEvents();
+    // The colour exchange, told what of the window it may use.
+    void StartExchange();
     void ReadStoredEntry();
     void ShowRecalledColour();
     void SetBarFromBox(platform::TEdit *box, platform::TScrollBar *bar);

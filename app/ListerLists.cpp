@@ -2,6 +2,7 @@
 #include "app/Lister.h"
 
 #include "app/ListKeeper.h"
+#include "app/StoredPalette.h"
 
 #include "controls/Adjustor.h"
 #include "controls/ColorButton.h"
@@ -50,16 +51,31 @@ void TLister::showmeClick(QObject *)
 
 // A colour handed over by another program takes the road of a recall, as an entry of its
 // three channels would.
-void TLister::TakeColour(TColor colour)
+bool TLister::TakeColour(TColor colour)
 {
     const TColor c = ColorToRGB(colour);
+    if (!F1->Checked() && !F2->Checked()) {
+        // Nothing previews it: the bars go to it as if dragged there, which changes nothing else.
+        First->SetPosition(GetRValue(c));
+        Second->SetPosition(GetGValue(c));
+        Third->SetPosition(GetBValue(c));
+        PadChannelBoxes();
+        return false;
+    }
+    // With "F&orm" checked a take ends with the focus on the adjuster, as a recall does. A recall
+    // starts from the stored list; a key or a drop may come while the red bar has the focus, and
+    // leaving that bar puts the face back to rest. So the focus leaves it before the colour is
+    // shown rather than after.
+    if (F1->Checked())
+        udder->setFocus();
     recallRed = GetRValue(c);
     recallGreen = GetGValue(c);
     recallBlue = GetBValue(c);
-    recallRedText = QStringLiteral("%1").arg(recallRed, 3, 10, QChar(u'0'));
-    recallGreenText = QStringLiteral("%1").arg(recallGreen, 3, 10, QChar(u'0'));
-    recallBlueText = QStringLiteral("%1").arg(recallBlue, 3, 10, QChar(u'0'));
+    recallRedText = ChannelText(recallRed);
+    recallGreenText = ChannelText(recallGreen);
+    recallBlueText = ChannelText(recallBlue);
     ShowRecalledColour();
+    return true;
 }
 
 void TLister::ShowRecalledColour()

@@ -2,7 +2,6 @@
 #include "app/Lister.h"
 #include "app/ListFileNames.h"
 
-#include "app/ColourExchange.h"
 #include "app/ListKeeper.h"
 
 #include "controls/ColorButton.h"
@@ -55,7 +54,7 @@ TLister::TLister(QWidget *parent) : QWidget(parent)
     lists_ = std::make_unique<TListKeeper>(*showme, *listcols);
     BuildPopupMenu();
     BindEvents();
-    exchange_ = new TColourExchange(*this);
+    StartExchange();
     // Key preview: the window sees every key before the focused control.
     qApp->installEventFilter(this);
     RunGuarded([this] { FormCreate(this); });

@@ -33,6 +33,8 @@ TStoredPalette PaletteOfStoredEntries(const QList<QByteArray> &entries)
     return result;
 }
 
+QString ChannelText(int channel) { return QStringLiteral("%1").arg(channel, 3, 10, QChar(u'0')); }
+
 QByteArray StoredEntryOf(const TPaletteEntry &entry)
 {
     const TColor c = ColorToRGB(entry.Color);
@@ -40,9 +42,6 @@ QByteArray StoredEntryOf(const TPaletteEntry &entry)
     for (QChar &character : label)
         if (character == u'\r' || character == u'\n' || character == QChar(0))
             character = u' ';
-    return StringToAnsi(QStringLiteral("%1%2%3 ")
-                            .arg(GetRValue(c), 3, 10, QChar(u'0'))
-                            .arg(GetGValue(c), 3, 10, QChar(u'0'))
-                            .arg(GetBValue(c), 3, 10, QChar(u'0'))
+    return StringToAnsi(ChannelText(GetRValue(c)) + ChannelText(GetGValue(c)) + ChannelText(GetBValue(c)) + u' '
                         + label);
 }

@@ -14,6 +14,9 @@ struct TStoredPalette {
 };
 TStoredPalette PaletteOfStoredEntries(const QList<QByteArray> &entries);
 
+// A channel as a stored entry and the channel boxes write it: three digits, "007".
+QString ChannelText(int channel);
+
 // "RRRGGGBBB label": the entry that "&Add to List" would store for the colour with the name as
 // its label. A label holds no line end and no NUL in the list file, so those become blanks.
 QByteArray StoredEntryOf(const platform::TPaletteEntry &entry);

@@ -1,42 +1,35 @@
 #include "app/ToolsWindow.h"
 
+#include "app/ColourPage.h"
+#include "app/ContrastPage.h"
+#include "app/HarmoniesPage.h"
+
 #include "platform/core/ColorModels.h"
 #include "platform/widgets/ColorMime.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTabWidget>
 #include <QVBoxLayout>
-
-#include <array>
 
 using namespace platform;
 
 namespace {
 
-struct TNotation {
-    const char *Name;
-    const char *CopyCaption;
-    QString (*Text)(TColor);
-};
-
-constexpr std::array<TNotation, TToolsWindow::formatRows> kNotations{{
-    {"Hex", "Copy &hex", HexText},
-    {"RGB", "Copy &rgb()", RgbText},
-    {"HSL", "Copy hs&l()", HslText},
-    {"HSV", "Copy hs&v()", HsvText},
-    {"OKLCH", "Copy &oklch()", OklchText},
-}};
-
-QString Verdict(const char *what, bool passes)
+// A page chosen by its letter is worked at once: the focus goes to its first control.
+void FocusFirstControl(QWidget *page)
 {
-    return QStringLiteral("%1 %2").arg(QLatin1String(what), passes ? QStringLiteral("pass") : QStringLiteral("fail"));
+    for (QWidget *next = page->nextInFocusChain(); next != page && page->isAncestorOf(next); next = next->nextInFocusChain())
+        if (next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
 }
 
 } // namespace
@@ -50,9 +43,21 @@ TToolsWindow::TToolsWindow(TServices services, QWidget *owner)
     setObjectName(QStringLiteral("ToolsWindow"));
     setWindowTitle(QStringLiteral("Tintora Tools"));
     setAttribute(Qt::WA_DeleteOnClose);
+    const auto report = [this](const QString &text) { SetStatus(text); };
+    colourPage_ = new TColourPage({services_.MixedColour, services_.AddLabel, report}, this);
+    contrastPage_ = new TContrastPage(services_.FaceColour, this);
+    harmoniesPage_ = new THarmoniesPage(
+        {services_.TakeColour, [this](TColor colour) { CopyColour(colour); }, services_.StoreColour}, this);
+    // Ctrl+Tab and Ctrl+Page Down move between the pages, Alt and a page's letter opens it.
+    auto *pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("Pages"));
+    pages->setAccessibleName(QStringLiteral("Tool pages"));
+    pages->addTab(colourPage_, QStringLiteral("&Colour"));
+    pages->addTab(contrastPage_, QStringLiteral("Con&trast"));
+    pages->addTab(harmoniesPage_, QStringLiteral("Harmo&nies"));
+    connect(pages, &QTabWidget::currentChanged, this, [pages] { FocusFirstControl(pages->currentWidget()); });
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(BuildNotations());
-    layout->addWidget(BuildContrast());
+    layout->addWidget(pages);
     layout->addWidget(BuildPicking());
     layout->addWidget(BuildPalettes());
     status_ = new QLabel(this);
@@ -67,56 +72,10 @@ TToolsWindow::TToolsWindow(TServices services, QWidget *owner)
     auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
     Refresh();
-}
-
-QWidget *TToolsWindow::BuildNotations()
-{
-    auto *box = new QGroupBox(QStringLiteral("Mixed colour"), this);
-    auto *grid = new QGridLayout(box);
-    swatch_ = new QWidget(box);
-    swatch_->setObjectName(QStringLiteral("Swatch"));
-    swatch_->setFixedSize(56, 56);
-    swatch_->setAutoFillBackground(true);
-    grid->addWidget(swatch_, 0, 0, formatRows, 1, Qt::AlignTop);
-    for (int row = 0; row < formatRows; ++row) {
-        auto *name = new QLabel(QLatin1String(kNotations[row].Name), box);
-        notations_[row] = new QLabel(box);
-        notations_[row]->setObjectName(QStringLiteral("Notation") + QLatin1String(kNotations[row].Name));
-        notations_[row]->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        notations_[row]->setAccessibleName(QLatin1String(kNotations[row].Name));
-        auto *copy = new QPushButton(QLatin1String(kNotations[row].CopyCaption), box);
-        copy->setObjectName(QStringLiteral("Copy") + QLatin1String(kNotations[row].Name));
-        connect(copy, &QPushButton::clicked, this, [this, row] { CopyNotation(row); });
-        grid->addWidget(name, row, 1);
-        grid->addWidget(notations_[row], row, 2);
-        grid->addWidget(copy, row, 3);
-    }
-    grid->setColumnStretch(2, 1);
-    return box;
-}
-
-QWidget *TToolsWindow::BuildContrast()
-{
-    auto *box = new QGroupBox(QStringLiteral("Contrast"), this);
-    auto *grid = new QGridLayout(box);
-    against_ = new QComboBox(box);
-    against_->setObjectName(QStringLiteral("Against"));
-    against_->addItem(QStringLiteral("White"), clWhite);
-    against_->addItem(QStringLiteral("Black"), clBlack);
-    against_->addItem(QStringLiteral("Window face"), -1);
-    auto *label = new QLabel(QStringLiteral("&Against:"), box);
-    label->setBuddy(against_);
-    connect(against_, &QComboBox::currentIndexChanged, this, &TToolsWindow::Refresh);
-    ratio_ = new QLabel(box);
-    ratio_->setObjectName(QStringLiteral("Ratio"));
-    verdicts_ = new QLabel(box);
-    verdicts_->setObjectName(QStringLiteral("Verdicts"));
-    grid->addWidget(label, 0, 0);
-    grid->addWidget(against_, 0, 1);
-    grid->addWidget(ratio_, 0, 2);
-    grid->addWidget(verdicts_, 1, 0, 1, 3);
-    grid->setColumnStretch(2, 1);
-    return box;
+    // The first texts came before the layouts had measured anything; measured again, the
+    // window is placed at the size it will have once shown.
+    for (QWidget *child : findChildren<QWidget *>())
+        child->updateGeometry();
 }
 
 QWidget *TToolsWindow::BuildPicking()
@@ -150,8 +109,9 @@ QWidget *TToolsWindow::BuildPalettes()
     exportFormat_ = new QComboBox(box);
     exportFormat_->setObjectName(QStringLiteral("ExportFormat"));
     exportFormat_->setAccessibleName(QStringLiteral("Palette format"));
-    exportFormat_->addItems({QStringLiteral("GIMP palette (.gpl)"), QStringLiteral("CSS custom properties (.css)"),
-                             QStringLiteral("JSON (.json)")});
+    for (const TPaletteFormat format : paletteFormats)
+        exportFormat_->addItem(QStringLiteral("%1 (.%2)").arg(PaletteFormatName(format), PaletteSuffix(format)),
+                               QVariant::fromValue(format));
     auto *formatLabel = new QLabel(QStringLiteral("&Format:"), box);
     formatLabel->setBuddy(exportFormat_);
     auto *exporter = new QPushButton(QStringLiteral("&Export…"), box);
@@ -167,49 +127,23 @@ QWidget *TToolsWindow::BuildPalettes()
     return box;
 }
 
-int TToolsWindow::ExportFormat() const { return exportFormat_->currentIndex(); }
-
-TColor TToolsWindow::SecondColour() const
-{
-    const int choice = against_->currentData().toInt();
-    return choice < 0 ? services_.FaceColour() : TColor(choice);
-}
+TPaletteFormat TToolsWindow::ExportFormat() const { return exportFormat_->currentData().value<TPaletteFormat>(); }
 
 void TToolsWindow::Refresh()
 {
     const TColor colour = services_.MixedColour();
-    QPalette swatch = swatch_->palette();
-    swatch.setColor(QPalette::Window, ToQColor(colour));
-    swatch_->setPalette(swatch);
-    for (int row = 0; row < formatRows; ++row)
-        notations_[row]->setText(kNotations[row].Text(colour));
-
-    const double ratio = ContrastRatio(colour, SecondColour());
-    const TContrastVerdict verdict = ContrastVerdict(ratio);
-    ratio_->setText(QStringLiteral("%1:1").arg(ratio, 0, 'f', 2));
-    verdicts_->setText(QStringLiteral("Normal text: %1, %2 · Large text: %3, %4")
-                           .arg(Verdict("AA", verdict.NormalAA), Verdict("AAA", verdict.NormalAAA),
-                                Verdict("AA", verdict.LargeAA), Verdict("AAA", verdict.LargeAAA)));
+    colourPage_->Show(colour);
+    contrastPage_->Show(colour);
+    harmoniesPage_->Show(colour);
 }
 
-void TToolsWindow::CopyNotation(int row)
+void TToolsWindow::CopyColour(TColor colour)
 {
-    const TColor colour = services_.MixedColour();
-    // The hex row also carries the colour type, as the copy key does.
-    if (row == 0)
-        QApplication::clipboard()->setMimeData(ColorMimeData(colour));
-    else
-        QApplication::clipboard()->setText(kNotations[row].Text(colour));
-    SetStatus(QStringLiteral("Copied %1").arg(kNotations[row].Text(colour)));
+    QApplication::clipboard()->setMimeData(ColorMimeData(colour));
+    SetStatus(QStringLiteral("Copied %1").arg(HexText(colour)));
 }
 
-void TToolsWindow::AddTakenColour(TColor colour)
-{
-    const TColor c = ColorToRGB(colour);
-    const QString caption = QStringLiteral("Taken %1").arg(HexText(c));
-    if (against_->findText(caption) < 0)
-        against_->addItem(caption, c);
-}
+void TToolsWindow::AddTakenColour(TColor colour) { contrastPage_->AddTakenColour(colour); }
 
 void TToolsWindow::SetStatus(const QString &text) { status_->setText(text); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Color.h"
+#include "platform/system/Palette.h"
 
 #include <QWidget>
 #include <functional>
@@ -8,11 +9,15 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+class TColourPage;
+class TContrastPage;
+class THarmoniesPage;
 
-// The colour tools beside the main window: the mixed colour in the notations other programs
-// take, each with a copy button; its contrast against a second colour with the verdicts of the
-// accessibility guidelines; picking from the screen and from the picture; palette files. It
-// keeps nothing once closed.
+// The colour tools beside the main window, in three pages: the mixed colour in the notations
+// other programs take, each with a copy button, and its nearest colour names; its contrast
+// against a second colour by the accessibility guidelines and by lightness contrast, also as
+// seen with the three colour-vision deficiencies; its harmonies. Below them picking from the
+// screen and from the picture, and palette files. It keeps nothing once closed.
 class TToolsWindow : public QWidget {
     Q_OBJECT
 public:
@@ -24,6 +29,12 @@ public:
         std::function<void(int sampleSize)> PickFromPicture;
         std::function<void()> ExportPalette;
         std::function<void()> ImportPalette;
+        // A swatch of the window taken as the mixed colour, as any colour that comes in.
+        std::function<void(platform::TColor)> TakeColour;
+        // Appended to the stored colours, as "&Add to List" would with no label chosen.
+        std::function<void(platform::TColor)> StoreColour;
+        // Appended to the colour labels.
+        std::function<void(const QString &label)> AddLabel;
     };
 
     TToolsWindow(TServices services, QWidget *owner);
@@ -35,25 +46,18 @@ public:
     void SetStatus(const QString &text);
     // Why screen picking cannot work here, or an empty text when it can.
     void SetScreenPickProblem(const QString &problem);
-    // The palette file format that the export command writes: 0 GIMP, 1 CSS, 2 JSON.
-    int ExportFormat() const;
-
-    static constexpr int formatRows = 5;
+    // The palette file format that the export command writes.
+    platform::TPaletteFormat ExportFormat() const;
 
 private:
-    QWidget *BuildNotations();
-    QWidget *BuildContrast();
     QWidget *BuildPicking();
     QWidget *BuildPalettes();
-    void CopyNotation(int row);
-    platform::TColor SecondColour() const;
+    void CopyColour(platform::TColor colour);
 
     TServices services_;
-    QWidget *swatch_ = nullptr;
-    QLabel *notations_[formatRows] = {};
-    QComboBox *against_ = nullptr;
-    QLabel *ratio_ = nullptr;
-    QLabel *verdicts_ = nullptr;
+    TColourPage *colourPage_ = nullptr;
+    TContrastPage *contrastPage_ = nullptr;
+    THarmoniesPage *harmoniesPage_ = nullptr;
     QComboBox *sample_ = nullptr;
     QPushButton *pickScreen_ = nullptr;
     QComboBox *exportFormat_ = nullptr;

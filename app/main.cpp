@@ -1,6 +1,7 @@
 #include "app/ColourExchange.h"
 #include "app/CommandLine.h"
 #include "app/Lister.h"
+#include "app/ScriptCommands.h"
 #include "platform/widgets/ErrorBox.h"
 #include "platform/system/PrivateSettings.h"
 #include "platform/system/QuitSignals.h"
@@ -25,6 +26,11 @@ int main(int argc, char *argv[])
     const TCommandLine commandLine = ReadCommandLine(argc, argv, std::cout);
     if (commandLine.ExitStatus)
         return *commandLine.ExitStatus;
+    if (commandLine.Command == TCommandLine::TCommand::List)
+        return ListStoredColours(commandLine.Format, std::cout, std::cerr);
+    if (commandLine.Command == TCommandLine::TCommand::Pick)
+        if (const std::optional<int> refused = RefusedPick(commandLine.Format, std::cerr))
+            return *refused;
     platform::IgnoreWriteFailureSignals();
     platform::KeepToolkitSettingsPrivate();
     // The toolkit sees only the program's name: its own options (-reverse, -style,
@@ -34,6 +40,8 @@ int main(int argc, char *argv[])
     platform::SetApplicationTitle(QStringLiteral("Tintora"));
     QApplication::setWindowIcon(ProgramIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tintora.Tintora"));
+    if (commandLine.Command == TCommandLine::TCommand::Pick)
+        return PickAndPrint(commandLine.Format, std::cout, std::cerr);
     // A termination request or the end of the desktop session closes the window as the
     // close box does (an open dialog, even the start-up error box, is dismissed first), so
     // the lists are saved on the way out.

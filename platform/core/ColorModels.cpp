@@ -1,5 +1,7 @@
 #include "platform/core/ColorModels.h"
 
+#include "platform/core/ColorSpaces.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -33,12 +35,6 @@ double HexHue(const TUnitRgb &c, double max, double chroma)
     return sector * 60.0;
 }
 
-// The sRGB transfer curve undone.
-double Linear(double channel)
-{
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-}
-
 QString Percent(double fraction) { return QString::number(std::lround(fraction * 100)) + u'%'; }
 
 QString Degrees(double hue)
@@ -70,22 +66,14 @@ THsv ToHsv(TColor color)
 
 TOklch ToOklch(TColor color)
 {
-    const TUnitRgb c = Unit(color);
-    const double r = Linear(c.R), g = Linear(c.G), b = Linear(c.B);
-    // Linear sRGB to the cone responses, compressed, then to lightness and the two opponent axes.
-    const double l = std::cbrt(0.4122214708 * r + 0.5363325363 * g + 0.0514459929 * b);
-    const double m = std::cbrt(0.2119034982 * r + 0.6806995451 * g + 0.1073969566 * b);
-    const double s = std::cbrt(0.0883024619 * r + 0.2817188376 * g + 0.6299787005 * b);
-    const double lightness = 0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s;
-    const double a = 1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s;
-    const double bAxis = 0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s;
-    const double chroma = std::hypot(a, bAxis);
+    const TOklab lab = ToOklab(color);
+    const double chroma = std::hypot(lab.A, lab.B);
     // Below this the hue is noise of the arithmetic: a grey.
     constexpr double achromatic = 1e-4;
-    double hue = chroma < achromatic ? 0 : std::atan2(bAxis, a) * 180 / std::numbers::pi;
+    double hue = chroma < achromatic ? 0 : std::atan2(lab.B, lab.A) * 180 / std::numbers::pi;
     if (hue < 0)
         hue += 360;
-    return {lightness, chroma < achromatic ? 0 : chroma, hue};
+    return {lab.Lightness, chroma < achromatic ? 0 : chroma, hue};
 }
 
 QString HexText(TColor color)
@@ -130,7 +118,7 @@ double RelativeLuminance(TColor color)
     // The guidelines' own threshold of the transfer curve (0.03928) differs from the sRGB one
     // only below any 8-bit channel value, so the shared curve gives the same figures.
     const TUnitRgb c = Unit(color);
-    return 0.2126 * Linear(c.R) + 0.7152 * Linear(c.G) + 0.0722 * Linear(c.B);
+    return 0.2126 * SrgbToLinear(c.R) + 0.7152 * SrgbToLinear(c.G) + 0.0722 * SrgbToLinear(c.B);
 }
 
 double ContrastRatio(TColor first, TColor second)

@@ -156,6 +156,56 @@ QByteArray JsonPaletteText(const TPalette &palette, const QString &title)
     return QJsonDocument(QJsonObject{{QStringLiteral("name"), title}, {QStringLiteral("colors"), colours}}).toJson(QJsonDocument::Indented);
 }
 
+QString PaletteFormatName(TPaletteFormat format)
+{
+    switch (format) {
+    case TPaletteFormat::Gimp:
+        return QStringLiteral("GIMP palette");
+    case TPaletteFormat::Css:
+        return QStringLiteral("CSS custom properties");
+    case TPaletteFormat::Json:
+        break;
+    }
+    return QStringLiteral("JSON palette");
+}
+
+QString PaletteSuffix(TPaletteFormat format)
+{
+    switch (format) {
+    case TPaletteFormat::Gimp:
+        return QStringLiteral("gpl");
+    case TPaletteFormat::Css:
+        return QStringLiteral("css");
+    case TPaletteFormat::Json:
+        break;
+    }
+    return QStringLiteral("json");
+}
+
+QString PaletteFilter(TPaletteFormat format)
+{
+    return QStringLiteral("%1 (*.%2)").arg(PaletteFormatName(format), PaletteSuffix(format));
+}
+
+QString ReadablePalettesFilter()
+{
+    return QStringLiteral("Palettes (*.%1 *.%2);;All files (*)")
+        .arg(PaletteSuffix(TPaletteFormat::Gimp), PaletteSuffix(TPaletteFormat::Json));
+}
+
+QByteArray PaletteText(TPaletteFormat format, const TPalette &palette, const QString &title)
+{
+    switch (format) {
+    case TPaletteFormat::Gimp:
+        return GimpPaletteText(palette, title);
+    case TPaletteFormat::Css:
+        return CssPaletteText(palette);
+    case TPaletteFormat::Json:
+        break;
+    }
+    return JsonPaletteText(palette, title);
+}
+
 TPalette ReadPalette(const QByteArray &bytes)
 {
     if (bytes.startsWith(gimpMagic) || bytes.startsWith("\xEF\xBB\xBF" + gimpMagic))

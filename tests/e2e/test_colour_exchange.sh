@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Colours between Tintora and other programs with keyboard and mouse only. A colour set by
-# xclip is pasted with the key and moves the bars, the boxes and the preview, or, with no
-# radio button checked, nothing and the tools window says so; text that is no colour changes
-# nothing and the tools window says why; the copy key is read back with xclip in both types;
-# the top panel is dragged onto another program, which drops a colour of its own back. In the
-# tools window (its key): a known pixel of a pattern on the screen is picked with the loupe
-# and the arrow keys, then as a 3 x 3 average; a loaded picture is picked with the mouse; the
+# Colours between Tintora and other programs with keyboard and mouse only. A pick from the
+# screen with no radio button checked moves the bars alone, and the copy key hands the colour
+# back. A colour set by xclip is pasted with the key and moves the bars, the boxes and the
+# preview; text that is no colour changes nothing and the tools window says why; the copy key
+# is read back with xclip in both types; the top panel is dragged onto another program, which
+# drops a colour of its own back. In the tools window (its key): a known pixel of a pattern on
+# the screen is picked with the loupe and the arrow keys, then as a 3 x 3 average; a loaded
+# picture is picked with the mouse; a harmony's swatch is copied and taken with the keys; the
 # stored colours go out as a GIMP palette through the file dialog and come back in, and the
 # colours file holds them after the close, and after a kill -9 that follows an import.
 source "$E2E_LIB"
@@ -85,15 +86,37 @@ status_is() {
   clipboard_is "$1"
 }
 
-# ---- Paste with no radio button checked: as for a recall nothing shows the colour, and the
-# tools window opens to say what would.
-clipboard '#7F44D4'
-e2e_key "$window" ctrl+shift+v
-e2e_poll 10 e2e_find_window '^Tintora Tools$' || e2e_fail "no tools window after a paste that nothing shows"
+# ---- Picking from the screen. The pattern's pixel (x, y) is red 4x, green 4y and blue 255
+# where x + y is even, else 0. The picker starts at the pointer and shows the loupe 24 pixels
+# below and right of it; each of its 15 x 15 cells is 9 pixels wide.
+picker_shown() { e2e_find_window '^$' && [[ $(e2e_client_size "$E2E_WINDOW") == 1280x1024 ]]; }
+# expect_loupe NAME X Y R,G,B: the loupe for the pointer at X,Y shows R,G,B in its centre cell.
+expect_loupe() {
+  local name=$1 x=$(( $2 + 24 + 7 * 9 + 4 )) y=$(( $3 + 24 + 7 * 9 + 4 )) colour=$4 tries=20 shot
+  until shot=$(e2e_root_screenshot "$name") && e2e_colour_near "$(e2e_pixel "$shot" "$x" "$y")" "$colour"; do
+    (( tries-- > 0 )) || e2e_fail "$name: the loupe's centre is $(e2e_pixel "$shot" "$x" "$y"), not $colour; see $shot"
+    sleep 0.25
+  done
+}
+pointer_at() { [[ $(xdotool getmouselocation --shell | grep -E '^[XY]=' | tr '\n' ' ') == "X=$1 Y=$2 " ]]; }
+
+# A pick with no radio button checked, as at every start: nothing previews the colour, but the
+# bars go to it and the copy key hands it on.
+e2e_key "$window" ctrl+shift+t
+e2e_poll 10 e2e_find_window '^Tintora Tools$' || e2e_fail "no tools window"
 tools=$E2E_WINDOW
-e2e_expect_pixels "$window" exchange-pasted-nowhere "238,209,99" 0 "${top_panel[@]}" "${bottom_panel[@]}"
-expect_bars exchange-pasted-nowhere 0 0 0
-status_is 'Nothing shows #7F44D4: check Form or Rectangle, as for a stored colour'
+e2e_pointer_to $(( peer_x + 20 )) $(( peer_y + 30 ))
+e2e_key "$tools" alt+s
+e2e_poll 10 picker_shown || e2e_fail "no picker over the screen"
+expect_loupe exchange-loupe-nowhere $(( peer_x + 20 )) $(( peer_y + 30 )) 80,120,255
+xdotool key Return
+e2e_poll 10 sh -c '! xdotool search --all --onlyvisible --pid "$1" --name "^\$" >/dev/null' _ "$E2E_APP_PID" || e2e_fail "the picker stayed open"
+e2e_expect_pixels "$window" exchange-picked-nowhere "238,209,99" 0 "${top_panel[@]}" "${bottom_panel[@]}"
+expect_bars exchange-picked-nowhere 80 120 255
+status_is 'Picked #5078FF; check Form or Rectangle to see it on the window'
+e2e_key "$window" ctrl+shift+c
+clipboard_is '#5078FF'
+echo "pick with nothing checked: passed"
 
 # ---- Paste: "F&orm" takes the colour into the bars, boxes and panels.
 e2e_key "$window" alt+o
@@ -165,20 +188,7 @@ e2e_expect_pixels "$window" exchange-dropped "51,102,204" 0 "${top_panel[@]}" "$
 expect_bars exchange-dropped 51 102 204
 echo "drag and drop: passed"
 
-# ---- Picking from the screen. The pattern's pixel (x, y) is red 4x, green 4y and blue 255
-# where x + y is even, else 0. The picker starts at the pointer and shows the loupe 24 pixels
-# below and right of it; each of its 15 x 15 cells is 9 pixels wide.
-picker_shown() { e2e_find_window '^$' && [[ $(e2e_client_size "$E2E_WINDOW") == 1280x1024 ]]; }
-# expect_loupe NAME X Y R,G,B: the loupe for the pointer at X,Y shows R,G,B in its centre cell.
-expect_loupe() {
-  local name=$1 x=$(( $2 + 24 + 7 * 9 + 4 )) y=$(( $3 + 24 + 7 * 9 + 4 )) colour=$4 tries=20 shot
-  until shot=$(e2e_root_screenshot "$name") && e2e_colour_near "$(e2e_pixel "$shot" "$x" "$y")" "$colour"; do
-    (( tries-- > 0 )) || e2e_fail "$name: the loupe's centre is $(e2e_pixel "$shot" "$x" "$y"), not $colour; see $shot"
-    sleep 0.25
-  done
-}
-pointer_at() { [[ $(xdotool getmouselocation --shell | grep -E '^[XY]=' | tr '\n' ' ') == "X=$1 Y=$2 " ]]; }
-
+# ---- Picking from the screen, now with "F&orm" checked.
 start_x=$(( peer_x + 20 )) start_y=$(( peer_y + 30 ))
 target_x=$(( start_x + 3 )) target_y=$(( start_y + 2 ))
 e2e_pointer_to "$start_x" "$start_y"
@@ -240,6 +250,20 @@ e2e_expect_pixels "$window" exchange-picked-picture "140,50,97" 0 "${rectangle[@
 e2e_key "$window" ctrl+shift+c
 clipboard_is '#8C3261'
 echo "pick from the picture: passed"
+
+# ---- A harmony by keys alone: its page (the focus goes to its first swatch), the swatch
+# copied, then taken; "&Rectangle" previews it.
+e2e_key "$tools" alt+n
+e2e_key "$tools" ctrl+c
+complement=$(xclip -o -selection clipboard)
+[[ $complement =~ ^#[0-9A-F]{6}$ && $complement != '#8C3261' ]] || e2e_fail "the swatch copied \"$complement\""
+e2e_key "$tools" space
+status_is "Took $complement from the harmonies"
+e2e_expect_pixels "$window" exchange-harmony "$(printf '%d,%d,%d' "0x${complement:1:2}" "0x${complement:3:2}" "0x${complement:5:2}")" 0 \
+  "${rectangle[@]}" "${bottom_panel[@]}"
+e2e_key "$window" ctrl+shift+c
+clipboard_is "$complement"
+echo "harmonies: passed"
 
 # ---- Palettes: the stored colours exported as a GIMP palette and imported again, each
 # through the file dialog with the keyboard.

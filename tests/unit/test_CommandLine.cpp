@@ -12,6 +12,8 @@ class TestCommandLine : public QObject {
 private slots:
     void readsTheArguments_data();
     void readsTheArguments();
+    void readsTheScriptCommands_data();
+    void readsTheScriptCommands();
     void helpNamesTheOptionsKeysAndFolder();
 };
 
@@ -77,11 +79,41 @@ void TestCommandLine::readsTheArguments()
         QVERIFY2(read.Output.startsWith(QStringLiteral("Tintora, a colour workbench")), qPrintable(read.Output));
 }
 
+Q_DECLARE_METATYPE(TCommandLine::TCommand)
+
+void TestCommandLine::readsTheScriptCommands_data()
+{
+    using TCommand = TCommandLine::TCommand;
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<TCommand>("command");
+    QTest::addColumn<QString>("format");
+    QTest::newRow("pick") << QStringList{"--pick"} << TCommand::Pick << "hex";
+    QTest::newRow("pick as oklch") << QStringList{"--pick", "--format", "oklch"} << TCommand::Pick << "oklch";
+    QTest::newRow("the format first") << QStringList{"--format", "json", "--list"} << TCommand::List << "json";
+    QTest::newRow("format with =") << QStringList{"--list", "--format=gpl"} << TCommand::List << "gpl";
+    // The value is the command's to judge; the next argument is taken whatever it is.
+    QTest::newRow("format as typed") << QStringList{"--pick", "--format", "--list"} << TCommand::Pick << "--list";
+    QTest::newRow("format without a value") << QStringList{"--list", "--format"} << TCommand::List << "hex";
+    QTest::newRow("format alone opens the window") << QStringList{"--format", "rgb"} << TCommand::Window << "rgb";
+}
+
+void TestCommandLine::readsTheScriptCommands()
+{
+    QFETCH(QStringList, arguments);
+    const TRead read = Read(arguments);
+    QVERIFY(!read.Line.ExitStatus);
+    QCOMPARE(read.Output, QString());
+    QTEST(read.Line.Command, "command");
+    QTEST(read.Line.Format, "format");
+}
+
 void TestCommandLine::helpNamesTheOptionsKeysAndFolder()
 {
     const QStringList lines = Read({QStringLiteral("--help")}).Output.split(u'\n');
     for (const char *line : {"Usage: tintora [--help | --version | --tools]",
                              "  --tools              open the colour tools window along with the main window",
+                             "       tintora --pick [--format hex|rgb|hsl|oklch|json]",
+                             "       tintora --list [--format hex|json|gpl]",
                              "  Ctrl+Shift+C         copy the colour as #RRGGBB",
                              "  Ctrl+Shift+V         paste a colour (#RGB, #RRGGBB, rgb(r, g, b) or r,g,b)",
                              "  Ctrl+Shift+T         the colour tools: notations, contrast, pick from the screen or",

@@ -42,6 +42,7 @@ private slots:
     void readsOtherJsonShapes();
     void refusals_data();
     void refusals();
+    void theReadFilterNamesTheFormatsThatReadBack();
 };
 
 void TestPalette::gimpText()
@@ -144,6 +145,22 @@ void TestPalette::refusals()
 {
     QFETCH(QByteArray, text);
     QTEST(ErrorMessageOf([&] { ReadPalette(text); }), "message");
+}
+
+// The import dialog offers exactly the formats whose files come back as they were written.
+void TestPalette::theReadFilterNamesTheFormatsThatReadBack()
+{
+    const QString offered = ReadablePalettesFilter().section(QStringLiteral(";;"), 0, 0);
+    for (const TPaletteFormat format : paletteFormats) {
+        bool readsBack = false;
+        try {
+            readsBack = ReadPalette(PaletteText(format, kStored, QStringLiteral("t"))) == kStored;
+        } catch (const Error &) {
+        }
+        const QString pattern = QStringLiteral("*.") + PaletteSuffix(format);
+        QVERIFY2(offered.contains(pattern) == readsBack, qPrintable(PaletteFilter(format)));
+        QVERIFY(PaletteFilter(format).endsWith(QStringLiteral("(%1)").arg(pattern)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPalette)

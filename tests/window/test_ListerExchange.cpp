@@ -3,11 +3,14 @@
 #include "ListerDriving.h"
 
 #include "app/ColourExchange.h"
+#include "app/ColourSwatch.h"
 #include "app/ToolsWindow.h"
 #include "controls/ColorButton.h"
 #include "controls/ktMBevel.h"
 #include "platform/core/ColorModels.h"
+#include "platform/core/Harmonies.h"
 #include "platform/system/Palette.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Shape.h"
 
 #include <QClipboard>
@@ -17,7 +20,10 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QAccessible>
 #include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
@@ -112,6 +118,9 @@ private slots:
     void damagedPaletteAppendsNothing();
     void pickThroughThePortal_data();
     void pickThroughThePortal();
+    void toolsAreReachedByKeysAndNamed();
+    void nearestNameBecomesALabel();
+    void harmonySwatchesHandTheirColoursOn();
 
 private:
     QProcess bus_;
@@ -160,8 +169,11 @@ void TestListerExchange::pasteTakesTheColourAsARecall_data()
                                        << QStringList{"005", "200", "100"} << clDefaultFace << RGB(5, 200, 100);
     QTest::newRow("&Rectangle, #RGB") << "F2" << "#0f8" << QColor() << QList<int>{0, 255, 136}
                                       << QStringList{"000", "255", "136"} << clDefaultFace << RGB(0, 255, 136);
-    QTest::newRow("none") << "none" << "1,2,3" << QColor() << QList<int>{0, 0, 0} << QStringList{"", "", ""}
+    // Nothing previews it: the bars go to it as a drag would take them, and nothing else changes.
+    QTest::newRow("none") << "none" << "1,2,3" << QColor() << QList<int>{1, 2, 3} << QStringList{"", "", ""}
                           << clDefaultFace << clWhite;
+    QTest::newRow("&Graphic") << "graf" << "#102030" << QColor() << QList<int>{16, 32, 48} << QStringList{"", "", ""}
+                              << clDefaultFace << clWhite;
 }
 
 void TestListerExchange::pasteTakesTheColourAsARecall()
@@ -202,9 +214,10 @@ void TestListerExchange::pasteTakesTheColourAsARecall()
         QCOMPARE(lister.show->Brush().Color(), clDefaultFace);
         QCOMPARE(lister.bottom->Brush().Color(), clDefaultFace);
         QCOMPARE(lister.Shape1->Brush().Style(), bsClear);
-        // Nothing shows the colour, so the tools window says what would.
-        QCOMPARE(ToolsText(lister, QStringLiteral("Status")),
-                 QStringLiteral("Nothing shows #010203: check Form or Rectangle, as for a stored colour"));
+        // The taken colour is the one handed on, and no window opened to say so.
+        QVERIFY(!ToolsOf(lister));
+        PressKeys(Qt::Key_C);
+        QCOMPARE(QApplication::clipboard()->text(), HexText(RGB(bars[0], bars[1], bars[2])));
     }
 }
 
@@ -274,6 +287,12 @@ void TestListerExchange::notationsFollowTheBars()
     QCOMPARE(ToolsText(lister, QStringLiteral("NotationHSL")), QStringLiteral("hsl(0, 100%, 50%)"));
     QCOMPARE(ToolsText(lister, QStringLiteral("NotationHSV")), QStringLiteral("hsv(0, 100%, 100%)"));
     QCOMPARE(ToolsText(lister, QStringLiteral("NotationOKLCH")), QStringLiteral("oklch(62.8% 0.258 29.2)"));
+    QCOMPARE(ToolsText(lister, QStringLiteral("NotationLab")), QStringLiteral("L 53.24 a 80.09 b 67.20"));
+    QCOMPARE(ToolsText(lister, QStringLiteral("NotationLCh")), QStringLiteral("L 53.24 C 104.55 h 40.0"));
+    QCOMPARE(ToolsText(lister, QStringLiteral("NotationP3")), QStringLiteral("color(display-p3 0.9175 0.2003 0.1386)"));
+    QCOMPARE(ToolsText(lister, QStringLiteral("NameCss")), QStringLiteral("red (#FF0000, distance 0.0)"));
+    // Pure red as the protanope sees it, on white.
+    QCOMPARE(ToolsText(lister, QStringLiteral("ContrastProtanopia")), QStringLiteral("6.39:1 · Lc 81.6"));
 
     // A pasted colour moves the bars, and the notations with them.
     QApplication::clipboard()->setText(QStringLiteral("#0000ff"));
@@ -306,17 +325,23 @@ void TestListerExchange::contrast_data()
     QTest::addColumn<QString>("against");
     QTest::addColumn<QString>("ratio");
     QTest::addColumn<QString>("verdicts");
+    QTest::addColumn<QString>("apca");
 
     QTest::newRow("#777777 on white") << QList<int>{119, 119, 119} << "White" << "4.48:1"
-                                      << "Normal text: AA fail, AAA fail · Large text: AA pass, AAA fail";
+                                      << "Normal text: AA fail, AAA fail · Large text: AA pass, AAA fail"
+                                      << "Lightness contrast Lc 71.1:\ncontent text: 24px normal, 16px bold and up";
     QTest::newRow("#777777 on black") << QList<int>{119, 119, 119} << "Black" << "4.69:1"
-                                      << "Normal text: AA pass, AAA fail · Large text: AA pass, AAA pass";
+                                      << "Normal text: AA pass, AAA fail · Large text: AA pass, AAA pass"
+                                      << "Lightness contrast Lc -30.6:\nspot text only: placeholders, disabled controls";
     QTest::newRow("#777777 on the window face") << QList<int>{119, 119, 119} << "Window face" << "2.97:1"
-                                                << "Normal text: AA fail, AAA fail · Large text: AA fail, AAA fail";
+                                                << "Normal text: AA fail, AAA fail · Large text: AA fail, AAA fail"
+                                                << "Lightness contrast Lc 45.2:\nlarge text only: 36px normal, 24px bold and up";
     QTest::newRow("#7F44D4 on white") << QList<int>{127, 68, 212} << "White" << "5.71:1"
-                                      << "Normal text: AA pass, AAA fail · Large text: AA pass, AAA pass";
+                                      << "Normal text: AA pass, AAA fail · Large text: AA pass, AAA pass"
+                                      << "Lightness contrast Lc 77.9:\nbody text: 18px normal, 16px medium, 14px bold and up";
     QTest::newRow("#7F44D4 on the window face") << QList<int>{127, 68, 212} << "Window face" << "3.79:1"
-                                                << "Normal text: AA fail, AAA fail · Large text: AA pass, AAA fail";
+                                                << "Normal text: AA fail, AAA fail · Large text: AA pass, AAA fail"
+                                                << "Lightness contrast Lc 52.0:\nlarge text only: 36px normal, 24px bold and up";
 }
 
 void TestListerExchange::contrast()
@@ -337,6 +362,7 @@ void TestListerExchange::contrast()
 
     QTEST(ToolsText(lister, QStringLiteral("Ratio")), "ratio");
     QTEST(ToolsText(lister, QStringLiteral("Verdicts")), "verdicts");
+    QTEST(ToolsText(lister, QStringLiteral("Apca")), "apca");
 }
 
 void TestListerExchange::exportOfTheStoredList_data()
@@ -459,24 +485,33 @@ void TestListerExchange::damagedPaletteAppendsNothing()
 void TestListerExchange::pickThroughThePortal_data()
 {
     QTest::addColumn<uint>("response");
+    QTest::addColumn<QString>("target");
     QTest::addColumn<QList<double>>("colour");
+    QTest::addColumn<QList<int>>("bars");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QString>("status");
 
-    QTest::newRow("picked") << 0u << QList<double>{0.5, 0.25, 1.0} << QStringList{"128", "064", "255"}
-                            << "Picked #8040FF from the screen";
-    QTest::newRow("picked, fractions past the ends") << 0u << QList<double>{-0.2, 1.5, 0.002} << QStringList{"000", "255", "001"}
-                                                     << "Picked #00FF01 from the screen";
-    QTest::newRow("cancelled") << 1u << QList<double>{0.5, 0.25, 1.0} << QStringList{"010", "020", "030"}
-                               << "Picking was cancelled";
-    QTest::newRow("ended otherwise") << 2u << QList<double>{0.5, 0.25, 1.0} << QStringList{"010", "020", "030"}
-                                     << "The desktop portal could not pick a colour";
+    QTest::newRow("picked") << 0u << "F1" << QList<double>{0.5, 0.25, 1.0} << QList<int>{128, 64, 255}
+                            << QStringList{"128", "064", "255"} << "Picked #8040FF from the screen";
+    QTest::newRow("picked, fractions past the ends")
+        << 0u << "F1" << QList<double>{-0.2, 1.5, 0.002} << QList<int>{0, 255, 1} << QStringList{"000", "255", "001"}
+        << "Picked #00FF01 from the screen";
+    // The first pick after the start, when no radio button is checked yet, is kept as well.
+    QTest::newRow("picked, nothing checked")
+        << 0u << "none" << QList<double>{0.5, 0.25, 1.0} << QList<int>{128, 64, 255} << QStringList{"", "", ""}
+        << "Picked #8040FF from the screen; check Form or Rectangle to see it on the window";
+    QTest::newRow("cancelled") << 1u << "F1" << QList<double>{0.5, 0.25, 1.0} << QList<int>{10, 20, 30}
+                               << QStringList{"010", "020", "030"} << "Picking was cancelled";
+    QTest::newRow("ended otherwise") << 2u << "F1" << QList<double>{0.5, 0.25, 1.0} << QList<int>{10, 20, 30}
+                                     << QStringList{"010", "020", "030"} << "The desktop portal could not pick a colour";
 }
 
 void TestListerExchange::pickThroughThePortal()
 {
     QFETCH(uint, response);
+    QFETCH(QString, target);
     QFETCH(QList<double>, colour);
+    QFETCH(QList<int>, bars);
     QFETCH(QStringList, boxes);
     QFETCH(QString, status);
 
@@ -489,18 +524,110 @@ void TestListerExchange::pickThroughThePortal()
 
     TListerHarness harness;
     TLister &lister = StartWithLists(harness);
-    lister.F1->click();
+    CheckTarget(harness, lister, target);
     MixColour(lister, 10, 20, 30);
     const TVisibleState before = VisibleState(lister);
     ClickTool(lister, QStringLiteral("PickScreen"));
 
     QTRY_COMPARE(ToolsText(lister, QStringLiteral("Status")), status);
     QCOMPARE(standIn_.Calls, callsBefore + 1);
+    QCOMPARE(Bars(lister), bars);
     QCOMPARE(Boxes(lister), boxes);
     if (response != 0)
         QVERIFY(VisibleState(lister) == before);
     else
-        QCOMPARE(lister.Color(), RGB(boxes[0].toInt(), boxes[1].toInt(), boxes[2].toInt()));
+        QCOMPARE(lister.Color(), target == u"F1" ? RGB(bars[0], bars[1], bars[2]) : clDefaultFace);
+    QVERIFY(harness.Boxes().Seen().isEmpty());
+}
+
+// Each control of the tools window that Tab reaches has a name for a screen reader, and no two
+// controls, labels or pages share an Alt letter, so each letter reaches one thing.
+void TestListerExchange::toolsAreReachedByKeysAndNamed()
+{
+    TListerHarness harness;
+    TLister &lister = StartWithLists(harness);
+    TToolsWindow *tools = lister.Exchange().OpenTools();
+    QStringList captions;
+    for (QWidget *widget : tools->findChildren<QWidget *>()) {
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            captions << button->text();
+        else if (auto *label = qobject_cast<QLabel *>(widget); label && label->buddy())
+            captions << label->text();
+        if (!(widget->focusPolicy() & Qt::TabFocus) || qobject_cast<QTabBar *>(widget) || !widget->isEnabled())
+            continue;
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(face);
+        QVERIFY2(!face->text(QAccessible::Name).isEmpty(), qPrintable(widget->objectName()));
+    }
+    auto *pages = tools->findChild<QTabWidget *>(QStringLiteral("Pages"));
+    QVERIFY(pages);
+    for (int i = 0; i < pages->count(); ++i)
+        captions << pages->tabText(i);
+    QMap<QChar, QString> letters;
+    for (const QString &caption : std::as_const(captions)) {
+        const qsizetype at = caption.indexOf(u'&');
+        if (at < 0 || at + 1 >= caption.size())
+            continue;
+        const QChar letter = caption[at + 1].toLower();
+        QVERIFY2(!letters.contains(letter), qPrintable(caption + QStringLiteral(" and ") + letters.value(letter)));
+        letters.insert(letter, caption);
+    }
+    QVERIFY(letters.size() >= 18);
+}
+
+// The name nearest to the mixed colour goes to the colour labels in capitals, as a typed label
+// would, and is kept in the labels file.
+void TestListerExchange::nearestNameBecomesALabel()
+{
+    TListerHarness harness;
+    TLister &lister = StartWithLists(harness);
+    MixColour(lister, 0xFF, 0x64, 0x47);
+    lister.Exchange().OpenTools();
+    QCOMPARE(ToolsText(lister, QStringLiteral("NameCss")), QStringLiteral("tomato (#FF6347, distance 0.2)"));
+    QCOMPARE(ToolsText(lister, QStringLiteral("NameSurvey")), QStringLiteral("orange pink (#FF6F52, distance 2.0)"));
+    const qsizetype labels = lister.listcols->Items().Count();
+    ClickTool(lister, QStringLiteral("UseAsLabelCss"));
+    ClickTool(lister, QStringLiteral("UseAsLabelSurvey"));
+    QCOMPARE(lister.listcols->Items().Count(), labels + 2);
+    QCOMPARE(lister.listcols->Items().Item(labels), QByteArray("TOMATO"));
+    QCOMPARE(lister.listcols->Items().Item(labels + 1), QByteArray("ORANGE PINK"));
+    QCOMPARE(ToolsText(lister, QStringLiteral("Status")), QStringLiteral("Added the label ORANGE PINK to the colour labels"));
+    QVERIFY(harness.Boxes().Seen().isEmpty());
+    harness.Close();
+    QVERIFY(harness.ReadFile(QStringLiteral("labels.pxj")).endsWith("TOMATO\r\nORANGE PINK\r\n"));
+}
+
+// A harmony's swatch is taken as any colour that comes in, copied in both types, and stored as
+// "&Add to List" stores a colour without a label.
+void TestListerExchange::harmonySwatchesHandTheirColoursOn()
+{
+    TListerHarness harness;
+    TLister &lister = StartWithLists(harness);
+    lister.F1->click();
+    MixColour(lister, 127, 68, 212);
+    TToolsWindow *tools = lister.Exchange().OpenTools();
+    auto *complement = tools->findChild<TColourSwatch *>(QStringLiteral("HarmonyComplementary1"));
+    QVERIFY(complement);
+    const TColor colour = complement->Colour();
+    QCOMPARE(colour, HarmonyColours(RGB(127, 68, 212), THarmony::Complementary).front());
+    QCOMPARE(complement->accessibleName(), QStringLiteral("Complementary 1 ") + HexText(colour));
+
+    complement->setFocus();
+    QTest::keyClick(complement, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), HexText(colour));
+    QVERIFY(QApplication::clipboard()->mimeData()->hasColor());
+
+    complement->OnStore(colour);
+    const qsizetype stored = lister.showme->Items().Count();
+    QCOMPARE(lister.showme->Items().Item(stored - 1),
+             QString::asprintf("%03d%03d%03d ", GetRValue(colour), GetGValue(colour), GetBValue(colour)).toLatin1());
+
+    QTest::keyClick(complement, Qt::Key_Space);
+    QCOMPARE(Bars(lister), (QList<int>{GetRValue(colour), GetGValue(colour), GetBValue(colour)}));
+    QCOMPARE(lister.Color(), colour);
+    QCOMPARE(ToolsText(lister, QStringLiteral("Status")), QStringLiteral("Took %1 from the harmonies").arg(HexText(colour)));
+    // The swatches follow the colour just taken.
+    QCOMPARE(complement->Colour(), HarmonyColours(colour, THarmony::Complementary).front());
     QVERIFY(harness.Boxes().Seen().isEmpty());
 }
 
