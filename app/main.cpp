@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/Lister.h"
 #include "platform/widgets/ErrorBox.h"
+#include "platform/widgets/FirstFrame.h"
 #include "platform/system/PrivateSettings.h"
 #include "platform/system/QuitSignals.h"
 #include "platform/system/WriteSignals.h"
@@ -34,7 +35,9 @@ int main(int argc, char *argv[])
     int toolkitArgumentCount = 1;
     QApplication application(toolkitArgumentCount, argv);
     platform::SetApplicationTitle(QStringLiteral("Tintora"));
-    QApplication::setWindowIcon(ProgramIcon());
+    // Decoding the icon's seven sizes and handing them to the window system costs more than a
+    // tenth of the start; the window shows first and takes its icon a moment later.
+    platform::RunAfterFirstFrame([] { QApplication::setWindowIcon(ProgramIcon()); });
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tintora.Tintora"));
     // A termination request or the end of the desktop session closes the window as the
     // close box does (an open dialog, even the start-up error box, is dismissed first), so
