@@ -3,6 +3,7 @@
 #include "app/Lister.h"
 #include "app/ScriptCommands.h"
 #include "platform/widgets/ErrorBox.h"
+#include "platform/widgets/FirstFrame.h"
 #include "platform/system/PrivateSettings.h"
 #include "platform/system/QuitSignals.h"
 #include "platform/system/WriteSignals.h"
@@ -38,7 +39,9 @@ int main(int argc, char *argv[])
     int toolkitArgumentCount = 1;
     QApplication application(toolkitArgumentCount, argv);
     platform::SetApplicationTitle(QStringLiteral("Tintora"));
-    QApplication::setWindowIcon(ProgramIcon());
+    // Decoding the icon's seven sizes and handing them to the window system costs more than a
+    // tenth of the start; the window shows first and takes its icon a moment later.
+    platform::RunAfterFirstFrame([] { QApplication::setWindowIcon(ProgramIcon()); });
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tintora.Tintora"));
     if (commandLine.Command == TCommandLine::TCommand::Pick)
         return PickAndPrint(commandLine.Format, std::cout, std::cerr);

@@ -174,13 +174,16 @@ fi
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { printf "%.0f", s }'; }
 wakeups() { cat /proc/"$1"/task/*/status | awk '/^(non)?voluntary_ctxt_switches/ { s += $2 } END { print s }'; }
-measure() { # LABEL PID
+measure() { # LABEL PID [STEP_MS]: with STEP_MS, also the CPU of one step of that period
   local t0 n0 w0 t1 n1 w1
   t0=$(cpu_ticks "$2"); n0=$(cpu_ns "$2"); w0=$(wakeups "$2")
   sleep "$idle_seconds"
   t1=$(cpu_ticks "$2"); n1=$(cpu_ns "$2"); w1=$(wakeups "$2")
-  printf "%-26s CPU %7.1f ms (stat %4d ms)  context switches %5d  over %s s\n" "$1" \
+  printf "%-26s CPU %7.1f ms (stat %4d ms)  context switches %5d  over %s s" "$1" \
          "$(( n1 - n0 ))e-6" "$(( (t1 - t0) * 1000 / $(getconf CLK_TCK) ))" "$(( w1 - w0 ))" "$idle_seconds"
+  [[ -z ${3:-} ]] || awk -v ns=$(( n1 - n0 )) -v s="$idle_seconds" -v step="$3" \
+                         'BEGIN { printf "  (%.3f ms a step)", ns / 1e6 / (s * 1000 / step) }'
+  echo
 }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
 
@@ -197,7 +200,7 @@ idle_run() { # FAMILY
   sleep 1
   measure "$1: idle" "$pid"
   click 659 55                                  # "&H": the help scrolls
-  measure "$1: help shown" "$pid"
+  measure "$1: help shown" "$pid" 65           # the help steps every 65 ms
   click 659 55
   click 160 529                                 # "F&orm"
   measure "$1: idle, Form checked" "$pid"

@@ -22,6 +22,11 @@ done
 # Both lists present: no start-up box. The same window with and without the toolkit's options.
 : >"$app/Huevane.mxj"
 printf 'DARK RED\r\n' >"$app/labels.pxj"
+# has_icon WINDOW: the window carries an icon; its property is left in $icon.
+has_icon() {
+  icon=$(xprop -id "$1" -f _NET_WM_ICON 32c '=$0,$1\n' _NET_WM_ICON)
+  [[ "$icon" =~ ^_NET_WM_ICON\(CARDINAL\)=(16|24|32|48|64|128|256),([0-9]+)$ && ${BASH_REMATCH[2]} == "${BASH_REMATCH[1]}" ]]
+}
 # run_with ARGUMENTS...: starts the program with them, checks the window and its icon, shoots it
 # as command-line-N.png once it is drawn the same as REFERENCE (when set; else once two shots
 # agree), and closes it with Escape. The shot's file is left in $shot.
@@ -30,10 +35,9 @@ run_with() {
   E2E_APP_PID=$!
   e2e_poll 20 e2e_find_window "^Tintora 5000 MilliSeconds Interval$" || e2e_fail "no window with: $*"
   [[ $(e2e_client_size "$E2E_WINDOW") == 721x601 ]] || e2e_fail "client size $(e2e_client_size "$E2E_WINDOW") with: $*"
-  # The icon property begins with the width and height of its first image.
-  icon=$(xprop -id "$E2E_WINDOW" -f _NET_WM_ICON 32c '=$0,$1\n' _NET_WM_ICON)
-  [[ "$icon" =~ ^_NET_WM_ICON\(CARDINAL\)=(16|24|32|48|64|128|256),([0-9]+)$ && ${BASH_REMATCH[2]} == "${BASH_REMATCH[1]}" ]] \
-    || e2e_fail "the window has no icon: $icon"
+  # The icon property begins with the width and height of its first image. It comes just
+  # after the window's first frame.
+  e2e_poll 5 has_icon "$E2E_WINDOW" || e2e_fail "the window has no icon: $icon"
   main=$E2E_WINDOW
   ! e2e_find_window "^Tintora Tools$" || e2e_fail "a tools window without --tools, with: $*"
   E2E_WINDOW=$main
