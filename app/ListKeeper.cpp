@@ -42,6 +42,10 @@ void TListKeeper::Open(const QString &folder)
         stored.Unfiled = stored.Box->Items().Items();
     folder_ = folder;
     const TFolderLock lock(folder_, folderLockWait);
+    // Under the lock no save of a peer is under way; a temporary that a save is writing
+    // without it is locked by that save and stays.
+    for (const TStoredList &stored : lists_)
+        RemoveLeftTemporaries(stored.FileName);
     stale_ = TListJournal::TakeStale(folder);
     journal_ = TListJournal::Create(folder);
     Recover(StoredColours);
@@ -49,7 +53,7 @@ void TListKeeper::Open(const QString &folder)
     // A journal all of whose changes are in the files now has done its work.
     std::erase_if(stale_, [this](const std::unique_ptr<TListJournal> &journal) {
         for (std::uint8_t list : {StoredColours, Labels})
-            if (!lists_[list].Recovered && !UnsavedChanges(journal->Contents().Records, list).isEmpty())
+            if (!lists_[list].Recovered && !UnsavedChanges(journal->Contents().Records, list, lists_[list].Content).isEmpty())
                 return false;
         journal->Remove();
         return true;
@@ -62,30 +66,36 @@ void TListKeeper::Open(const QString &folder)
     }
 }
 
-// The journals' changes go into the file and are then noted as saved in them; a crash
-// between the two can only repeat them at the next start, never lose them.
+// The changes go into the file between two notes in every journal they came from: "replacing"
+// with the digest of the new bytes before, "saved" after. A crash at any instant between
+// them leaves either the old file, whose changes the next start applies again, or the new
+// one, which the digest tells. A journal that cannot take the first note keeps its changes
+// for a later start, as does a file that cannot be read.
 void TListKeeper::Recover(TList list)
 {
     TStoredList &stored = lists_[list];
+    stored.Content = DigestOfFile(stored.FileName);
     QList<TListChange> changes;
     std::vector<TListJournal *> sources;
     for (const auto &journal : stale_) {
-        const QList<TListChange> unsaved = UnsavedChanges(journal->Contents().Records, list);
+        const QList<TListChange> unsaved = UnsavedChanges(journal->Contents().Records, list, stored.Content);
         if (!unsaved.isEmpty()) {
             changes += unsaved;
             sources.push_back(journal.get());
         }
     }
-    if (changes.isEmpty())
-        return;
-    if (IsUnreadable(stored.FileName))
+    if (changes.isEmpty() || IsUnreadable(stored.FileName))
         return;
     TLineList entries = QFileInfo::exists(stored.FileName) ? LoadLinesFromFile(stored.FileName) : stored.Unfiled;
     for (const TListChange &change : changes)
         ApplyChange(entries, change);
+    const TContentDigest replacing = DigestOfLines(entries);
+    for (TListJournal *journal : sources)
+        if (!journal->Append(ReplacingNote(list, replacing)))
+            return;
     SaveLinesToFile(entries, stored.FileName);
     for (TListJournal *journal : sources)
-        journal->Append({list, true, {}});
+        journal->Append(SavedNote(list));
     stored.Recovered = true;
 }
 
@@ -102,7 +112,7 @@ void TListKeeper::Record(TList list, QList<TListChange> changes)
         QList<TJournalRecord> records;
         records.reserve(changes.size());
         for (const TListChange &change : changes)
-            records.append({list, false, change});
+            records.append(ChangeRecord(list, change));
         journal_->Append(records);
     }
     lists_[list].Changes += std::move(changes);
@@ -143,20 +153,23 @@ void TListKeeper::Save(TList list)
     if (!stored.MayBeWritten)
         return;
     const TFolderLock lock(folder_, folderLockWait);
+    const bool unchanged = IsUnchangedSince(stored.FileName, stored.AsRead);
     // Nothing can be merged with a thing that is no readable file: the save then goes as
     // always, and fails where it cannot replace it.
-    if (!IsUnchangedSince(stored.FileName, stored.AsRead) && QFileInfo::exists(stored.FileName)
-        && !IsUnreadable(stored.FileName)) {
-        TLineList entries = LoadLinesFromFile(stored.FileName);
+    const bool merge = !unchanged && QFileInfo::exists(stored.FileName) && !IsUnreadable(stored.FileName);
+    TLineList merged;
+    if (merge) {
+        merged = LoadLinesFromFile(stored.FileName);
         for (const TListChange &change : stored.Changes)
-            ApplyChange(entries, change);
-        SaveLinesToFile(entries, stored.FileName);
-    } else {
-        SaveLinesToFile(stored.Box->Items().Items(), stored.FileName);
+            ApplyChange(merged, change);
     }
+    const TLineList &entries = merge ? merged : stored.Box->Items().Items();
+    if (journal_)
+        journal_->Append(ReplacingNote(list, DigestOfLines(entries)));
+    SaveLinesToFile(entries, stored.FileName);
     stored.Changes.clear();
     if (journal_)
-        journal_->Append({list, true, {}});
+        journal_->Append(SavedNote(list));
 }
 
 void TListKeeper::Close()

@@ -17,8 +17,9 @@ class TListJournal;
 } // namespace platform
 
 // The window's two stored lists and their files. Every change of a list goes through here,
-// so that it reaches the recovery journal before the handler returns; at close each list is
-// saved, merged with what another instance saved meanwhile, and the journal goes.
+// so that it reaches the recovery journal before the handler returns; at close each list that
+// needs it is saved, merged with what another instance saved meanwhile, between the journal's
+// "replacing" and "saved" notes, and the journal goes.
 class TListKeeper {
 public:
     enum TList : std::uint8_t { StoredColours = 0, Labels = 1 };
@@ -26,9 +27,9 @@ public:
     TListKeeper(platform::TComboBox &storedColours, platform::TComboBox &labels);
     ~TListKeeper();
 
-    // Start-up, before the lists are read, with the lists' folder current: brings into the
-    // list files the changes of runs that ended without closing and begins this run's
-    // journal. A list file that is there but cannot be read keeps those changes waiting in
+    // Start-up, before the lists are read, with the lists' folder current: removes what cut
+    // saves left beside the lists, brings into the list files the changes of runs that ended
+    // without closing, each exactly once, and begins this run's journal. A list file that is there but cannot be read keeps those changes waiting in
     // their journal. What the boxes hold now is what a list without a file starts from.
     void Open(const QString &folder);
     // Replaces the items of the list with the lines of its file; raises "Cannot open file".
@@ -58,6 +59,8 @@ private:
         // The changes that the stale journals held for it are in its file now.
         bool Recovered = false;
         platform::TFileFingerprint AsRead;
+        // The digest of the file's bytes at start, before the recovery.
+        platform::TContentDigest Content;
         // This run's changes since the file was read.
         QList<platform::TListChange> Changes;
     };

@@ -111,19 +111,19 @@ void TestListerJournal::everyChangeIsInTheJournalWhenItsHandlerReturns()
     QVERIFY(DecodeJournal(harness.ReadFile(OwnJournal())).Recognised);
 
     const QList<QPair<QString, TJournalRecord>> steps{
-        {"add 127068212", {0, false, AppendChange("127068212 ")}},
-        {"delete 2", {0, false, {TListChange::Delete, "000000001 A", 1, {}}}},
-        {"clear", {0, false, ClearChange({"000000001 A", "000000002 B", "127068212 "})}},
-        {"label NEW", {1, false, AppendChange("NEW")}},
-        {"unlabel 0", {1, false, {TListChange::Delete, "ONE", 0, {}}}},
-        {"import", {0, false, AppendChange("255000000 Red")}},
+        {"add 127068212", ChangeRecord(0, AppendChange("127068212 "))},
+        {"delete 2", ChangeRecord(0, {TListChange::Delete, "000000001 A", 1, {}})},
+        {"clear", ChangeRecord(0, ClearChange({"000000001 A", "000000002 B", "127068212 "}))},
+        {"label NEW", ChangeRecord(1, AppendChange("NEW"))},
+        {"unlabel 0", ChangeRecord(1, {TListChange::Delete, "ONE", 0, {}})},
+        {"import", ChangeRecord(0, AppendChange("255000000 Red"))},
     };
     QList<TJournalRecord> expected;
     for (const auto &[step, record] : steps) {
         Work(harness, lister, step);
         expected.append(record);
         if (step == u"import")
-            expected.append({0, false, AppendChange("000128255 Sky")});
+            expected.append(ChangeRecord(0, AppendChange("000128255 Sky")));
         QCOMPARE(DecodeJournal(harness.ReadFile(OwnJournal())).Records, expected);
     }
     // Recalling, and a Delete with nothing selected, change no list and write nothing.
@@ -244,7 +244,7 @@ void TestListerJournal::theJournalOfARunningInstanceIsLeftAlone()
     harness.WriteBothLists(colours, labels);
     auto other = TListJournal::Create(harness.Folder());
     QVERIFY(other);
-    other->Append({0, false, AppendChange("255255255 OTHER")});
+    other->Append(ChangeRecord(0, AppendChange("255255255 OTHER")));
     const QByteArray otherBytes = harness.ReadFile(QFileInfo(other->FileName()).fileName());
 
     TLister &lister = harness.Start();
@@ -350,6 +350,7 @@ void TestListerJournal::aFailedSaveKeepsTheJournalForTheNextStart()
     QCOMPARE(harness.ReadFile(coloursFile), many + "127068212 \r\n");
     QVERIFY(Journals(harness).isEmpty());
 }
+
 
 QTEST_MAIN(TestListerJournal)
 #include "test_ListerJournal.moc"
