@@ -24,6 +24,21 @@ bool IsUnreadable(const QString &fileName)
     return file.exists() && !(file.isFile() && file.isReadable());
 }
 
+// Whether the lines are held as the bytes a save of them writes, and as many: a list as it was
+// read from a file in that form, which nothing has deleted from or added to since. Costs
+// nothing for such a list (its bytes are one piece).
+bool IsFileFormOfSize(const TLineList &lines, std::int64_t size)
+{
+    if (!lines.IsFileForm())
+        return false;
+    std::int64_t bytes = 0;
+    lines.ForEachPiece([&bytes](QByteArrayView piece) {
+        bytes += piece.size();
+        return true;
+    });
+    return bytes == size;
+}
+
 } // namespace
 
 TListKeeper::TListKeeper(TComboBox &storedColours, TComboBox &labels)
@@ -154,6 +169,9 @@ void TListKeeper::Save(TList list)
         return;
     const TFolderLock lock(folder_, folderLockWait);
     const bool unchanged = IsUnchangedSince(stored.FileName, stored.AsRead);
+    // The file already is the list: writing it again would only cost the time of a save.
+    if (unchanged && stored.AsRead.Exists && stored.Changes.isEmpty() && IsFileFormOfSize(stored.Box->Items().Items(), stored.AsRead.Size))
+        return;
     // Nothing can be merged with a thing that is no readable file: the save then goes as
     // always, and fails where it cannot replace it.
     const bool merge = !unchanged && QFileInfo::exists(stored.FileName) && !IsUnreadable(stored.FileName);

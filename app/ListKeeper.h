@@ -42,7 +42,8 @@ public:
     void Clear(TList list);
 
     // Close: writes the list to its file, unless the file is there but was never read (its
-    // changes then wait in the journal for a run that can read it). When the file has been
+    // changes then wait in the journal for a run that can read it), or the list is unchanged
+    // and its file is still the one read, in the form a save writes. When the file has been
     // written by someone else since it was read, this run's changes are applied to the file
     // as it is now, so that the other instance's changes stay. Raises "Cannot create file".
     void Save(TList list);

@@ -15,6 +15,7 @@
 #include <QPushButton>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace platform;
 using namespace listertest;
@@ -100,6 +101,8 @@ private slots:
     void closeMergesWithAFileSavedByAnotherInstance();
     void twoFirstRunsKeepEachOthersChanges();
     void aFailedSaveKeepsTheJournalForTheNextStart();
+    void anUnchangedListInItsSavedFormIsNotWrittenAgain_data();
+    void anUnchangedListInItsSavedFormIsNotWrittenAgain();
 };
 
 void TestListerJournal::everyChangeIsInTheJournalWhenItsHandlerReturns()
@@ -351,6 +354,43 @@ void TestListerJournal::aFailedSaveKeepsTheJournalForTheNextStart()
     QVERIFY(Journals(harness).isEmpty());
 }
 
+
+void TestListerJournal::anUnchangedListInItsSavedFormIsNotWrittenAgain_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QByteArray>("saved");
+
+    QTest::newRow("unchanged") << colours << QStringList{} << false << colours;
+    QTest::newRow("lines ending in LF") << QByteArray("000000001 A\n000000002 B") << QStringList{} << true
+                                        << QByteArray("000000001 A\r\n000000002 B\r\n");
+    // The same entries again are still a change of the list: its file is saved.
+    QTest::newRow("added and deleted again") << colours << QStringList{"add 127068212", "delete 3"} << true << colours;
+}
+
+// The file is known by its identity: a close that writes it puts a new file in its place.
+void TestListerJournal::anUnchangedListInItsSavedFormIsNotWrittenAgain()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, steps);
+    QFETCH(bool, written);
+    QFETCH(QByteArray, saved);
+
+    TListerHarness harness;
+    TLister &lister = StartWithLists(harness, file, labels);
+    for (const QString &step : steps)
+        Work(harness, lister, step);
+    struct stat before {};
+    QVERIFY(::stat(QFile::encodeName(harness.FilePath(coloursFile)).constData(), &before) == 0);
+    harness.Close();
+    struct stat after {};
+    QVERIFY(::stat(QFile::encodeName(harness.FilePath(coloursFile)).constData(), &after) == 0);
+    QCOMPARE(after.st_ino != before.st_ino || after.st_mtim.tv_nsec != before.st_mtim.tv_nsec, written);
+    QCOMPARE(harness.ReadFile(coloursFile), saved);
+    QCOMPARE(harness.ReadFile(labelsFile), labels);
+    QVERIFY(Journals(harness).isEmpty());
+}
 
 QTEST_MAIN(TestListerJournal)
 #include "test_ListerJournal.moc"
