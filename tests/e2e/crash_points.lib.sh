@@ -39,12 +39,12 @@ cp_fresh_folder() {
 # cp_settle PID: waits until the instance's journal holds a change and has stopped growing, so
 # that a kill comes after the work, not in the middle of it.
 cp_settle() {
-  local journal=$E2E_DIR/app/tintora-$1.journal size=-1 now tries=100
+  local journal=$E2E_DIR/app/tintora-$1.journal size=-1 now tries=200
   while (( tries-- > 0 )); do
     now=$(stat -c %s "$journal" 2>/dev/null || echo 0)
     (( now > 20 && now == size )) && return 0
     size=$now
-    sleep 0.1
+    sleep 0.05
   done
   e2e_fail "the journal of $1 got no change"
 }
