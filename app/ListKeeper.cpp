@@ -89,6 +89,8 @@ void TListKeeper::Open(const QString &folder)
 void TListKeeper::Recover(TList list)
 {
     TStoredList &stored = lists_[list];
+    if (stale_.empty())
+        return;
     stored.Content = DigestOfFile(stored.FileName);
     QList<TListChange> changes;
     std::vector<TListJournal *> sources;
@@ -182,12 +184,29 @@ void TListKeeper::Save(TList list)
             ApplyChange(merged, change);
     }
     const TLineList &entries = merge ? merged : stored.Box->Items().Items();
+    NoteSavedInStaleJournals(list);
     if (journal_)
         journal_->Append(ReplacingNote(list, DigestOfLines(entries)));
     SaveLinesToFile(entries, stored.FileName);
     stored.Changes.clear();
     if (journal_)
         journal_->Append(SavedNote(list));
+}
+
+// A run killed after it replaced the file and before it noted that has its changes in the file
+// now; once this save replaces the file, its digest can no longer tell, so the note is made
+// for it first.
+void TListKeeper::NoteSavedInStaleJournals(TList list)
+{
+    std::vector<std::unique_ptr<TListJournal>> stale = TListJournal::TakeStale(folder_);
+    if (stale.empty())
+        return;
+    const TContentDigest file = DigestOfFile(lists_[list].FileName);
+    for (const auto &journal : stale) {
+        const QList<TJournalRecord> &records = journal->Contents().Records;
+        if (UnsavedChanges(records, list, file).isEmpty() && !UnsavedChanges(records, list, {}).isEmpty())
+            journal->Append(SavedNote(list));
+    }
 }
 
 void TListKeeper::Close()

@@ -68,6 +68,7 @@ private:
 
     void Record(TList list, QList<platform::TListChange> changes);
     void Recover(TList list);
+    void NoteSavedInStaleJournals(TList list);
 
     QString folder_;
     std::array<TStoredList, 2> lists_;

@@ -5,7 +5,7 @@
 # test_crash_points runs the same steps and wants every row right.
 #   bash tools/crash_points_report.sh PROGRAM
 # Needs Xvfb, openbox, xdotool and strace, as the end-to-end tests do; CP_JOBS sessions run
-# at once (6 unless set).
+# at once (10 unless set, at most one a core).
 E2E_LIB=$(cd "$(dirname "$0")/.." && pwd)/tests/e2e/lib.sh
 source "$E2E_LIB"
 source "$(dirname "$E2E_LIB")/crash_points.lib.sh"

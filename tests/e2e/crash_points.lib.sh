@@ -10,21 +10,26 @@
 
 # The calls that the saves, the journal and the recovery make on the lists' folder.
 cp_calls=openat,read,write,writev,fsync,fdatasync,ftruncate,fchmod,rename,renameat,renameat2,unlink,unlinkat,close,flock
-cp_scenarios=(colour duplicate clear label two)
+cp_scenarios=(colour duplicate clear label two first-of-two)
 cp_base_colours='005000000 DUP\r\n005000000 DUP\r\n000000001 A\r\n000000002 B\r\n'
 cp_base_labels='ONE\r\nTWO\r\n'
 cp_main_title='^Tintora 5000 MilliSeconds Interval$'
 
 # cp_expected SCENARIO: the lists the session leaves, as printf formats, in CP_COLOURS and
-# CP_LABELS.
+# CP_LABELS; CP_COLOURS_OR is the other order of two instances' colours, when both are right.
 cp_expected() {
-  CP_COLOURS=$cp_base_colours CP_LABELS=$cp_base_labels
+  CP_COLOURS=$cp_base_colours CP_LABELS=$cp_base_labels CP_COLOURS_OR=""
   case $1 in
-    colour) CP_COLOURS+='001002003 \r\n' ;;
+    colour) CP_COLOURS+='001000000 \r\n' ;;
     duplicate) CP_COLOURS='005000000 DUP\r\n000000001 A\r\n000000002 B\r\n' ;;
-    clear) CP_COLOURS='000000004 \r\n' ;;
+    clear) CP_COLOURS='000000001 \r\n' ;;
     label) CP_LABELS+='NEW\r\n' ;;
-    two) CP_COLOURS+='005000000 \r\n000000005 \r\n' ;;
+    two) CP_COLOURS+='002000000 \r\n000002000 \r\n' ;;
+    # The second saves first when the first was cut before its file was replaced.
+    first-of-two)
+      CP_COLOURS+='002000000 \r\n000002000 \r\n'
+      CP_COLOURS_OR=$cp_base_colours'000002000 \r\n002000000 \r\n'
+      ;;
   esac
 }
 
@@ -62,17 +67,19 @@ cp_clear_and_add() {
     e2e_key "$E2E_OTHER" Return
     e2e_poll 10 e2e_window_gone "$E2E_OTHER" || e2e_fail "the $box box stayed"
   done
-  e2e_add_colour "$window" 0 0 4
+  e2e_add_colour "$window" 0 0 1
 }
 
 # cp_session SCENARIO: the work of the scenario in fresh lists; one instance is left running
-# (E2E_APP_PID), its changes in its journal. Of two instances, the first has closed already.
+# (E2E_APP_PID), its changes in its journal. Of two instances, the first has closed already;
+# in first-of-two the second is still running too (CP_SECOND) and closes after the cut.
 cp_session() {
+  CP_SECOND=""
   cp_fresh_folder
   cp_start
   local window=$E2E_WINDOW
   case $1 in
-    colour) e2e_add_colour "$window" 1 2 3 ;;
+    colour) e2e_add_colour "$window" 1 0 0 ;;
     duplicate) e2e_pick_item "$window" showme 0 4; e2e_key "$window" Delete ;;
     clear) cp_clear_and_add "$window" ;;
     label)
@@ -80,21 +87,25 @@ cp_session() {
       e2e_key "$window" ctrl+a n e w
       xdotool click --repeat 2 --delay 80 1
       ;;
-    two)
+    two | first-of-two)
       local first=$E2E_APP_PID
       CP_FIRST=$first
       cp_start
       local second=$E2E_APP_PID
       E2E_APP_PID=$first
-      e2e_add_colour "$window" 5 0 0
+      e2e_add_colour "$window" 2 0 0
       cp_settle "$first"
       E2E_APP_PID=$second
-      e2e_add_colour "$E2E_WINDOW" 0 0 5
+      e2e_add_colour "$E2E_WINDOW" 0 2 0
       cp_settle "$second"
       E2E_APP_PID=$first
-      kill -TERM "$first"
-      e2e_wait_exit 10
-      E2E_APP_PID=$second
+      if [[ $1 == first-of-two ]]; then
+        CP_SECOND=$second
+      else
+        kill -TERM "$first"
+        e2e_wait_exit 10
+        E2E_APP_PID=$second
+      fi
       ;;
   esac
   cp_settle "$E2E_APP_PID"
@@ -165,6 +176,13 @@ cp_close() {
   cp_finish
 }
 
+# cp_close_second: the close of the instance that cp_session left running beside the one cut.
+cp_close_second() {
+  [[ -n $CP_SECOND ]] || return 0
+  E2E_APP_PID=$CP_SECOND
+  cp_close
+}
+
 # cp_calls_of LOG PID: the traced calls of the instance's main thread in order, one a line:
 # "INDEX NAME ORDINAL LABEL", the ordinal counted among the calls of that name.
 cp_calls_of() {
@@ -195,11 +213,16 @@ cp_holds() {
   [[ -f $1 ]] && cmp -s "$1" <(printf "$2")
 }
 
+# cp_colours_right: the colours file holds what cp_expected said.
+cp_colours_right() {
+  cp_holds "$E2E_DIR/app/Huevane.mxj" "$CP_COLOURS" || { [[ -n $CP_COLOURS_OR ]] && cp_holds "$E2E_DIR/app/Huevane.mxj" "$CP_COLOURS_OR"; }
+}
+
 # cp_problems SCENARIO: what is wrong with the folder after the last close, or nothing.
 cp_problems() {
   local app=$E2E_DIR/app left
   cp_expected "$1"
-  cp_holds "$app/Huevane.mxj" "$CP_COLOURS" || echo "colours: $(grep -c '' "$app/Huevane.mxj" 2>/dev/null || echo no file) entries, $(tr -d '\r' <"$app/Huevane.mxj" 2>/dev/null | tr '\n' ',')"
+  cp_colours_right || echo "colours: $(grep -c '' "$app/Huevane.mxj" 2>/dev/null || echo no file) entries, $(tr -d '\r' <"$app/Huevane.mxj" 2>/dev/null | tr '\n' ',')"
   cp_holds "$app/labels.pxj" "$CP_LABELS" || echo "labels: $(tr -d '\r' <"$app/labels.pxj" 2>/dev/null | tr '\n' ',')"
   left=$(cd "$app" && ls -1A | grep -vx -e tintora -e Huevane.mxj -e labels.pxj | tr '\n' ' ' || true)
   [[ -z $left ]] || echo "left: ${left//[0-9]/}"
@@ -210,7 +233,7 @@ cp_problems() {
 cp_untold() {
   local app=$E2E_DIR/app
   cp_expected "$1"
-  if ! cp_holds "$app/Huevane.mxj" "$CP_COLOURS"; then
+  if ! cp_colours_right; then
     cmp -s "$app/Huevane.mxj" "$E2E_DIR/before-colours" || echo "colours file damaged"
     (( CP_BOXES > 0 )) || echo "colours not saved, nobody told"
   fi
@@ -242,6 +265,7 @@ cp_case() {
   fi
   status=$E2E_APP_STATUS
   wait "$CP_STRACE" 2>/dev/null || true
+  cp_close_second
   if [[ $how == kill ]]; then
     (( status == 137 )) || problems+="not killed (exit $status); "
   else
@@ -264,6 +288,7 @@ cp_count() {
     local pid=$E2E_APP_PID
     cp_close
     wait "$CP_STRACE" 2>/dev/null || true
+    cp_close_second
   else
     kill -KILL "$E2E_APP_PID"
     e2e_wait_exit 5
@@ -310,7 +335,7 @@ cp_in_session() {
 # cp_end_case: ends what a case left running, whatever way it ended.
 cp_end_case() {
   local pid
-  for pid in ${CP_STRACE:-} ${CP_FIRST:-} ${E2E_APP_PID:-}; do kill -KILL "$pid" 2>/dev/null || true; done
+  for pid in ${CP_STRACE:-} ${CP_FIRST:-} ${CP_SECOND:-} ${E2E_APP_PID:-}; do kill -KILL "$pid" 2>/dev/null || true; done
 }
 
 # cp_worker CASES: runs the cases of the file one after the other; prints for each
@@ -324,14 +349,17 @@ cp_worker() {
   done <"$1"
 }
 
-# cp_table PROGRAM: every cut of every scenario, CP_JOBS (6 unless set) sessions at a time;
+# cp_table PROGRAM: every cut of every scenario, CP_JOBS sessions at a time (10, or fewer on a
+# machine of fewer cores: a session mostly waits for its program and for strace);
 # prints a row for each, "SCENARIO PHASE INDEX CALL HOW | RESULT", the result "right" or
 # what is wrong.
 cp_table() {
-  local program=$1 jobs=${CP_JOBS:-6} work scenario phase i=0
+  local program=$1 jobs=${CP_JOBS:-$(( $(nproc) < 10 ? $(nproc) : 10 ))} work scenario phase i=0
   work=$(mktemp -d)
   for scenario in "${cp_scenarios[@]}"; do
     for phase in close recovery; do
+      # The first of two killed is the recovery of two.
+      [[ $scenario-$phase == first-of-two-recovery ]] && continue
       cp_in_session "$program" "$work/cases-$i.txt" cp_cases "$scenario" "$phase" &
       (( ++i % jobs )) || wait
     done
