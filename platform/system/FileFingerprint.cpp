@@ -3,6 +3,7 @@
 #include "platform/system/LineList.h"
 
 #include <QFile>
+#include <QHashFunctions>
 #include <QtEndian>
 
 #include <algorithm>
@@ -34,9 +35,9 @@ std::uint64_t Word(const char *p)
     return qFromLittleEndian(word);
 }
 
-// A 64-bit multiply-rotate hash over four lanes, a few bytes a cycle. Its digests are kept in
-// the journal from one run to the next, so it must not depend on the process (the toolkit's
-// own hash takes a seed of each process).
+// A 64-bit multiply-rotate hash over four lanes, a few bytes a cycle, for the digests that the
+// journal keeps from one run to the next: they must not depend on the process, as the
+// toolkit's own hash does (it takes a seed of each process).
 std::uint64_t HashBlock(const char *p, qsizetype size, std::uint64_t seed)
 {
     const char *end = p + size;
@@ -65,8 +66,8 @@ std::uint64_t HashBlock(const char *p, qsizetype size, std::uint64_t seed)
 }
 
 // The hash chained over blocks of a fixed size, so that the bytes give the same digest however
-// they are read or held. The fingerprint guards against an accidental rewrite, not an attack:
-// a cryptographic hash doubled the time a long list takes to start and close.
+// they are read or held. It guards against an accidental rewrite, not an attack: a
+// cryptographic hash doubled the time a long list takes to be saved.
 class TDigester {
 public:
     void Add(QByteArrayView bytes)
@@ -101,7 +102,25 @@ private:
     QByteArray pending_;
 };
 
-QByteArray DigestOf(int fd, std::int64_t *size = nullptr)
+// The fingerprint's digest, compared only within one run: the toolkit's own hash, the fastest
+// at hand (a start and a close of a long list each read the whole file for it).
+QByteArray FingerprintDigestOf(int fd)
+{
+    size_t hash = 0x7469'6e74'6f72'6121;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return QByteArray();
+        if (got == 0)
+            return QByteArray(reinterpret_cast<const char *>(&hash), sizeof hash);
+        hash = qHashBits(buffer, size_t(got), hash);
+    }
+}
+
+QByteArray ContentDigestOf(int fd, std::int64_t &size)
 {
     TDigester digester;
     std::int64_t total = 0;
@@ -117,8 +136,7 @@ QByteArray DigestOf(int fd, std::int64_t *size = nullptr)
         total += got;
         digester.Add(QByteArrayView(buffer, got));
     }
-    if (size)
-        *size = total;
+    size = total;
     return digester.Finish();
 }
 
@@ -146,7 +164,7 @@ TFileFingerprint Fingerprint(const QString &fileName, const TFileFingerprint *be
         TFileFingerprint factsBefore = before ? *before : print;
         factsBefore.Digest.clear();
         if (S_ISREG(status.st_mode) && factsBefore == print)
-            print.Digest = DigestOf(fd);
+            print.Digest = FingerprintDigestOf(fd);
         ::close(fd);
     }
     return print;
@@ -169,7 +187,7 @@ TContentDigest DigestOfFile(const QString &fileName)
         return content;
     struct stat status {};
     if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
-        content.Digest = DigestOf(fd, &content.Size);
+        content.Digest = ContentDigestOf(fd, content.Size);
     ::close(fd);
     return content;
 }
