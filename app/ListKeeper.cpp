@@ -25,6 +25,21 @@ bool IsUnreadable(const QString &fileName)
     return file.exists() && !(file.isFile() && file.isReadable());
 }
 
+// Whether the lines are held as the bytes a save of them writes, and as many: a list as it was
+// read from a file in that form, which nothing has deleted from or added to since. Costs
+// nothing for such a list (its bytes are one piece).
+bool IsFileFormOfSize(const TLineList &lines, std::int64_t size)
+{
+    if (!lines.IsFileForm())
+        return false;
+    std::int64_t bytes = 0;
+    lines.ForEachPiece([&bytes](QByteArrayView piece) {
+        bytes += piece.size();
+        return true;
+    });
+    return bytes == size;
+}
+
 } // namespace
 
 TListKeeper::TListKeeper(TComboBox &storedColours, TComboBox &labels)
@@ -43,6 +58,10 @@ void TListKeeper::Open(const QString &folder)
         stored.Unfiled = stored.Box->Items().Items();
     folder_ = folder;
     const TFolderLock lock(folder_, folderLockWait);
+    // Under the lock no save of a peer is under way; a temporary that a save is writing
+    // without it is locked by that save and stays.
+    for (const TStoredList &stored : lists_)
+        RemoveLeftTemporaries(stored.FileName);
     stale_ = TListJournal::TakeStale(folder);
     journal_ = TListJournal::Create(folder);
     Recover(StoredColours);
@@ -50,7 +69,7 @@ void TListKeeper::Open(const QString &folder)
     // A journal all of whose changes are in the files now has done its work.
     std::erase_if(stale_, [this](const std::unique_ptr<TListJournal> &journal) {
         for (std::uint8_t list : {StoredColours, Labels})
-            if (!lists_[list].Recovered && !UnsavedChanges(journal->Contents().Records, list).isEmpty())
+            if (!lists_[list].Recovered && !UnsavedChanges(journal->Contents().Records, list, lists_[list].Content).isEmpty())
                 return false;
         journal->Remove();
         return true;
@@ -63,30 +82,38 @@ void TListKeeper::Open(const QString &folder)
     }
 }
 
-// The journals' changes go into the file and are then noted as saved in them; a crash
-// between the two can only repeat them at the next start, never lose them.
+// The changes go into the file between two notes in every journal they came from: "replacing"
+// with the digest of the new bytes before, "saved" after. A crash at any instant between
+// them leaves either the old file, whose changes the next start applies again, or the new
+// one, which the digest tells. A journal that cannot take the first note keeps its changes
+// for a later start, as does a file that cannot be read.
 void TListKeeper::Recover(TList list)
 {
     TStoredList &stored = lists_[list];
+    if (stale_.empty())
+        return;
+    stored.Content = DigestOfFile(stored.FileName);
     QList<TListChange> changes;
     std::vector<TListJournal *> sources;
     for (const auto &journal : stale_) {
-        const QList<TListChange> unsaved = UnsavedChanges(journal->Contents().Records, list);
+        const QList<TListChange> unsaved = UnsavedChanges(journal->Contents().Records, list, stored.Content);
         if (!unsaved.isEmpty()) {
             changes += unsaved;
             sources.push_back(journal.get());
         }
     }
-    if (changes.isEmpty())
-        return;
-    if (IsUnreadable(stored.FileName))
+    if (changes.isEmpty() || IsUnreadable(stored.FileName))
         return;
     TLineList entries = QFileInfo::exists(stored.FileName) ? LoadLinesFromFile(stored.FileName) : stored.Unfiled;
     for (const TListChange &change : changes)
         ApplyChange(entries, change);
+    const TContentDigest replacing = DigestOfLines(entries);
+    for (TListJournal *journal : sources)
+        if (!journal->Append(ReplacingNote(list, replacing)))
+            return;
     SaveLinesToFile(entries, stored.FileName);
     for (TListJournal *journal : sources)
-        journal->Append({list, true, {}});
+        journal->Append(SavedNote(list));
     stored.Recovered = true;
 }
 
@@ -103,7 +130,7 @@ void TListKeeper::Record(TList list, QList<TListChange> changes)
         QList<TJournalRecord> records;
         records.reserve(changes.size());
         for (const TListChange &change : changes)
-            records.append({list, false, change});
+            records.append(ChangeRecord(list, change));
         journal_->Append(records);
     }
     lists_[list].Changes += std::move(changes);
@@ -144,20 +171,43 @@ void TListKeeper::Save(TList list)
     if (!stored.MayBeWritten)
         return;
     const TFolderLock lock(folder_, folderLockWait);
+    const bool unchanged = IsUnchangedSince(stored.FileName, stored.AsRead);
+    // The file already is the list: writing it again would only cost the time of a save.
+    if (unchanged && stored.AsRead.Exists && stored.Changes.isEmpty() && IsFileFormOfSize(stored.Box->Items().Items(), stored.AsRead.Size))
+        return;
     // Nothing can be merged with a thing that is no readable file: the save then goes as
     // always, and fails where it cannot replace it.
-    if (!IsUnchangedSince(stored.FileName, stored.AsRead) && QFileInfo::exists(stored.FileName)
-        && !IsUnreadable(stored.FileName)) {
-        TLineList entries = LoadLinesFromFile(stored.FileName);
+    const bool merge = !unchanged && QFileInfo::exists(stored.FileName) && !IsUnreadable(stored.FileName);
+    TLineList merged;
+    if (merge) {
+        merged = LoadLinesFromFile(stored.FileName);
         for (const TListChange &change : stored.Changes)
-            ApplyChange(entries, change);
-        SaveLinesToFile(entries, stored.FileName);
-    } else {
-        SaveLinesToFile(stored.Box->Items().Items(), stored.FileName);
+            ApplyChange(merged, change);
     }
+    const TLineList &entries = merge ? merged : stored.Box->Items().Items();
+    NoteSavedInStaleJournals(list);
+    if (journal_)
+        journal_->Append(ReplacingNote(list, DigestOfLines(entries)));
+    SaveLinesToFile(entries, stored.FileName);
     stored.Changes.clear();
     if (journal_)
-        journal_->Append({list, true, {}});
+        journal_->Append(SavedNote(list));
+}
+
+// A run killed after it replaced the file and before it noted that has its changes in the file
+// now; once this save replaces the file, its digest can no longer tell, so the note is made
+// for it first.
+void TListKeeper::NoteSavedInStaleJournals(TList list)
+{
+    std::vector<std::unique_ptr<TListJournal>> stale = TListJournal::TakeStale(folder_);
+    if (stale.empty())
+        return;
+    const TContentDigest file = DigestOfFile(lists_[list].FileName);
+    for (const auto &journal : stale) {
+        const QList<TJournalRecord> &records = journal->Contents().Records;
+        if (UnsavedChanges(records, list, file).isEmpty() && !UnsavedChanges(records, list, {}).isEmpty())
+            journal->Append(SavedNote(list));
+    }
 }
 
 void TListKeeper::Close()

@@ -76,7 +76,7 @@ void BM_JournalRecordOfAClear(benchmark::State &state)
 {
     const platform::TLineList entries(MillionEntries());
     for (auto _ : state)
-        benchmark::DoNotOptimize(platform::EncodeJournalRecord({0, false, platform::ClearChange(entries)}));
+        benchmark::DoNotOptimize(platform::EncodeJournalRecord(platform::ChangeRecord(0, platform::ClearChange(entries))));
 }
 BENCHMARK(BM_JournalRecordOfAClear)->Unit(benchmark::kMillisecond);
 

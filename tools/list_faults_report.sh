@@ -7,6 +7,7 @@
 # to mount a small file system, the read-only folder is tried as user 65534 when run as root.
 E2E_LIB=$(cd "$(dirname "$0")/.." && pwd)/tests/e2e/lib.sh
 source "$E2E_LIB"
+source "$(dirname "$E2E_LIB")/list_faults.lib.sh"
 # A report goes on past a case that fails.
 set +e +o pipefail
 e2e_setup "$1"
@@ -101,21 +102,16 @@ next_start_entries() {
 }
 
 # ---- 1. full disk
-if [[ $(id -u) == 0 ]] && mkdir -p "$E2E_DIR/disk"; then
-  for free in 0 4096; do
-    mount -t tmpfs -o size=$(( $(stat -c %s "$home_app/tintora") / 1024 + 1024 ))k tintora-faults "$E2E_DIR/disk" || break
-    cp "$home_app/tintora" "$E2E_DIR/disk/"
-    app=$E2E_DIR/disk
-    write_lists
-    dd if=/dev/zero of="$app/filler" bs=4096 2>/dev/null
-    (( free > 0 )) && truncate -s -"$free" "$app/filler"
-    after_failed_save "1 full disk, $free B free"
-    app=$home_app
-    umount -l "$E2E_DIR/disk"
-  done
-else
-  report "1 full disk" "not tried: no file system can be mounted"
-fi
+for free in 0 4096; do
+  lf_mount_small_disk "$E2E_DIR/disk" tintora-faults || { report "1 full disk" "not tried: no file system can be mounted"; break; }
+  cp "$home_app/tintora" "$E2E_DIR/disk/"
+  app=$E2E_DIR/disk
+  write_lists
+  lf_fill_disk "$app" "$free"
+  after_failed_save "1 full disk, $free B free"
+  app=$home_app
+  umount -l "$E2E_DIR/disk"
+done
 
 # ---- 2. file-size limit
 write_lists
@@ -145,15 +141,8 @@ done
 
 # ---- 4. a read-only folder with writable list files
 write_lists
-chmod 666 "$app/Huevane.mxj" "$app/labels.pxj"
-chmod 555 "$app"
-as_user=()
-if [[ $(id -u) == 0 ]]; then
-  chmod 755 "$E2E_DIR"
-  chmod 777 "$E2E_DIR/home" "$E2E_DIR/runtime"
-  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-fi
-after_failed_save "4 read-only folder" "${as_user[@]}"
+lf_read_only_folder "$app"
+after_failed_save "4 read-only folder" "${LF_AS_USER[@]}"
 chmod 755 "$app"
 
 # ---- 5. two instances, each adding a colour of its own

@@ -12,7 +12,7 @@ targets=()
 for option in "$@"; do
   case $option in
     --tests) packages+=(xvfb openbox xdotool x11-utils xclip imagemagick pulseaudio pulseaudio-utils clang libclang-rt-14-dev
-                        desktop-file-utils appstream at-spi2-core libglib2.0-bin python3 dbus-bin dbus-daemon
+                        desktop-file-utils appstream at-spi2-core libglib2.0-bin python3 dbus-bin dbus-daemon strace
                         debhelper lintian groff-base) ;;
     --program) targets=(--target tintora) ;;
     *) echo "usage: $0 [--tests] [--program]" >&2; exit 2 ;;

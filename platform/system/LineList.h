@@ -46,6 +46,10 @@ public:
 
     bool operator==(const TLineList &other) const;
 
+    // Whether the buffer holds exactly the file form of the list (a file read in the form a
+    // save writes, nothing deleted since).
+    bool IsFileForm() const { return bufferIsFileForm_; }
+
 private:
     // The offset just past the line's last byte, looking no further than `limit`.
     qsizetype LineEnd(qsizetype start, qsizetype limit) const;

@@ -23,6 +23,8 @@ namespace {
 constexpr QByteArrayView journalMagic("TNTJRNL1");
 constexpr qint64 headerSize = 20;
 constexpr char savedKind = 'S';
+constexpr char replacingKind = 'R';
+constexpr qsizetype replacingBodySize = 2 + 8 + 8;
 constexpr int maxNameTries = 100;
 
 constexpr std::array<std::uint32_t, 256> crcTable = [] {
@@ -54,6 +56,8 @@ qsizetype BodySize(const TJournalRecord &record)
 {
     if (record.Saved)
         return 2;
+    if (!record.Replacing.IsEmpty())
+        return replacingBodySize;
     switch (record.Change.Kind) {
     case TListChange::Append:
         return 2 + record.Change.Entry.size();
@@ -72,10 +76,16 @@ qsizetype BodySize(const TJournalRecord &record)
 
 void AppendBody(QByteArray &out, const TJournalRecord &record)
 {
-    out.append(record.Saved ? savedKind : char(record.Change.Kind));
+    const bool replacing = !record.Replacing.IsEmpty();
+    out.append(record.Saved ? savedKind : replacing ? replacingKind : char(record.Change.Kind));
     out.append(char(record.List));
     if (record.Saved)
         return;
+    if (replacing) {
+        PutU64(out, std::uint64_t(record.Replacing.Size));
+        out.append(record.Replacing.Digest.leftJustified(8, '\0', true));
+        return;
+    }
     switch (record.Change.Kind) {
     case TListChange::Append:
         out.append(record.Change.Entry);
@@ -106,6 +116,12 @@ bool DecodeBody(const QByteArray &body, TJournalRecord &record)
     record.Saved = kind == savedKind;
     if (record.Saved)
         return body.size() == 2;
+    if (kind == replacingKind) {
+        if (body.size() != replacingBodySize)
+            return false;
+        record.Replacing = {qint64(reader.U32(2) | std::uint64_t(reader.U32(6)) << 32), body.mid(10)};
+        return true;
+    }
     switch (kind) {
     case TListChange::Append:
         record.Change = AppendChange(body.mid(2));
@@ -162,20 +178,6 @@ void SyncFolder(const QString &folder)
     }
 }
 
-QByteArray ReadAll(int fd)
-{
-    QByteArray bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return bytes;
-        bytes.append(buffer, got);
-    }
-}
-
 } // namespace
 
 std::uint32_t Crc32(QByteArrayView bytes)
@@ -185,6 +187,10 @@ std::uint32_t Crc32(QByteArrayView bytes)
         c = crcTable[(c ^ std::uint8_t(b)) & 0xFF] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
 }
+
+TJournalRecord ChangeRecord(std::uint8_t list, TListChange change) { return {list, false, std::move(change), {}}; }
+TJournalRecord SavedNote(std::uint8_t list) { return {list, true, {}, {}}; }
+TJournalRecord ReplacingNote(std::uint8_t list, TContentDigest replacing) { return {list, false, {}, std::move(replacing)}; }
 
 QByteArray EncodeJournalHeader(std::uint64_t createdMs)
 {
@@ -206,40 +212,133 @@ QByteArray EncodeJournalRecord(const TJournalRecord &record)
     return out;
 }
 
+namespace {
+
+bool IsHeader(const QByteArray &bytes)
+{
+    const TByteReader reader(bytes, QString());
+    return reader.Has(0, headerSize) && bytes.startsWith(journalMagic) && reader.U32(16) == Crc32(QByteArrayView(bytes).first(16));
+}
+
+std::uint64_t CreatedMsOf(const QByteArray &header)
+{
+    const TByteReader reader(header, QString());
+    return reader.U32(8) | std::uint64_t(reader.U32(12)) << 32;
+}
+
+// The size of the frame whose first 4 bytes are `length`: the length, the body, the checksum.
+qint64 FrameSize(QByteArrayView length) { return 4 + qint64(qFromLittleEndian<std::uint32_t>(length.data())) + 4; }
+
+// One whole frame: false when its checksum or its body is not sound.
+bool DecodeFrame(const QByteArray &frame, TJournalRecord &record)
+{
+    const qint64 length = frame.size() - 8;
+    const TByteReader reader(frame, QString());
+    return reader.U32(4 + length) == Crc32(QByteArrayView(frame).first(4 + length)) && DecodeBody(frame.mid(4, length), record);
+}
+
+bool ReadAt(int fd, qint64 at, qint64 count, QByteArray &bytes)
+{
+    bytes.resize(qsizetype(count));
+    qint64 done = 0;
+    while (done < count) {
+        const ssize_t got = ::pread(fd, bytes.data() + done, size_t(count - done), off_t(at + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        done += got;
+    }
+    return true;
+}
+
+// A "saved" note makes the list's records before it useless to a recovery.
+void KeepUnsaved(QList<TJournalRecord> &records, TJournalRecord record)
+{
+    if (record.Saved)
+        records.removeIf([list = record.List](const TJournalRecord &earlier) { return earlier.List == list; });
+    records.append(std::move(record));
+}
+
+enum class TRead { Done, Failed };
+
+// Reads the journal record by record, one frame in memory at a time; the file's size bounds
+// every frame, so a damaged length allocates nothing.
+TRead ReadJournal(int fd, TJournalContents &contents)
+{
+    struct stat status {};
+    QByteArray bytes;
+    if (::fstat(fd, &status) != 0)
+        return TRead::Failed;
+    const qint64 size = status.st_size;
+    if (size < headerSize)
+        return TRead::Done;
+    if (!ReadAt(fd, 0, headerSize, bytes))
+        return TRead::Failed;
+    if (!IsHeader(bytes))
+        return TRead::Done;
+    contents.Recognised = true;
+    contents.CreatedMs = CreatedMsOf(bytes);
+    qint64 at = headerSize;
+    while (size - at >= 4) {
+        if (!ReadAt(fd, at, 4, bytes))
+            return TRead::Failed;
+        const qint64 frameSize = FrameSize(bytes);
+        if (frameSize > size - at)
+            break;
+        if (!ReadAt(fd, at, frameSize, bytes))
+            return TRead::Failed;
+        TJournalRecord record;
+        if (!DecodeFrame(bytes, record))
+            break;
+        KeepUnsaved(contents.Records, std::move(record));
+        at += frameSize;
+    }
+    contents.SoundSize = at;
+    return TRead::Done;
+}
+
+// What a run cut short while creating its journal leaves: a file shorter than a header that
+// holds the first bytes of one, or nothing.
+bool IsUnfinishedHeader(int fd)
+{
+    struct stat status {};
+    QByteArray bytes;
+    return ::fstat(fd, &status) == 0 && status.st_size < headerSize && ReadAt(fd, 0, status.st_size, bytes)
+           && journalMagic.startsWith(QByteArrayView(bytes).first(std::min(bytes.size(), journalMagic.size())));
+}
+
+} // namespace
+
 TJournalContents DecodeJournal(const QByteArray &bytes)
 {
     TJournalContents contents;
-    const TByteReader reader(bytes, QString());
-    if (!reader.Has(0, headerSize) || !bytes.startsWith(journalMagic)
-        || reader.U32(16) != Crc32(QByteArrayView(bytes).first(16)))
+    if (!IsHeader(bytes))
         return contents;
     contents.Recognised = true;
-    contents.CreatedMs = reader.U32(8) | std::uint64_t(reader.U32(12)) << 32;
+    contents.CreatedMs = CreatedMsOf(bytes);
     qint64 at = headerSize;
-    while (reader.Has(at, 4)) {
-        const qint64 length = reader.U32(at);
-        if (!reader.Has(at, 4 + length + 4))
-            break;
-        const QByteArrayView framed = QByteArrayView(bytes).sliced(at, 4 + length);
+    while (bytes.size() - at >= 4) {
+        const qint64 frameSize = FrameSize(QByteArrayView(bytes).sliced(at, 4));
         TJournalRecord record;
-        if (reader.U32(at + 4 + length) != Crc32(framed) || !DecodeBody(bytes.mid(at + 4, length), record))
+        if (frameSize > bytes.size() - at || !DecodeFrame(bytes.mid(at, frameSize), record))
             break;
         contents.Records.append(std::move(record));
-        at += 4 + length + 4;
+        at += frameSize;
     }
     contents.SoundSize = at;
     return contents;
 }
 
-QList<TListChange> UnsavedChanges(const QList<TJournalRecord> &records, std::uint8_t list)
+QList<TListChange> UnsavedChanges(const QList<TJournalRecord> &records, std::uint8_t list, const TContentDigest &file)
 {
     QList<TListChange> changes;
     for (const TJournalRecord &record : records) {
         if (record.List != list)
             continue;
-        if (record.Saved)
+        if (record.Saved || (!record.Replacing.IsEmpty() && record.Replacing == file))
             changes.clear();
-        else
+        else if (record.Replacing.IsEmpty())
             changes.append(record.Change);
     }
     return changes;
@@ -294,9 +393,12 @@ std::vector<std::unique_ptr<TListJournal>> TListJournal::TakeStale(const QString
             continue;
         }
         std::unique_ptr<TListJournal> journal(new TListJournal(fd, path, 0));
-        journal->contents_ = DecodeJournal(ReadAll(fd));
-        // Not a journal, or one whose header a run never finished writing: left alone.
-        if (!journal->contents_.Recognised)
+        if (IsUnfinishedHeader(fd)) {
+            journal->Remove();
+            continue;
+        }
+        // Not a journal of ours: left alone; nor one that cannot be read now.
+        if (ReadJournal(fd, journal->contents_) != TRead::Done || !journal->contents_.Recognised)
             continue;
         // A torn last record goes, so that a record appended now can be read after it.
         journal->size_ = journal->contents_.SoundSize;
@@ -308,24 +410,27 @@ std::vector<std::unique_ptr<TListJournal>> TListJournal::TakeStale(const QString
     return stale;
 }
 
-void TListJournal::Append(const TJournalRecord &record) { Append(QList<TJournalRecord>{record}); }
+bool TListJournal::Append(const TJournalRecord &record) { return Append(QList<TJournalRecord>{record}); }
 
-void TListJournal::Append(const QList<TJournalRecord> &records)
+bool TListJournal::Append(const QList<TJournalRecord> &records)
 {
-    if (broken_ || records.isEmpty())
-        return;
+    if (broken_)
+        return false;
+    if (records.isEmpty())
+        return true;
     QByteArray bytes;
     for (const TJournalRecord &record : records)
         bytes += EncodeJournalRecord(record);
     if (WriteAll(fd_, bytes) && ::fdatasync(fd_) == 0) {
         size_ = ::lseek(fd_, 0, SEEK_CUR);
-        return;
+        return true;
     }
     // Whatever part of the record got written is cut off again where possible; a torn tail
     // that stays is read as the journal's end.
     broken_ = true;
     if (::ftruncate(fd_, size_) == 0)
         ::lseek(fd_, size_, SEEK_SET);
+    return false;
 }
 
 void TListJournal::Remove()

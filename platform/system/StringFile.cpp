@@ -1,16 +1,19 @@
 #include "platform/system/StringFile.h"
 
 #include "platform/core/Error.h"
+#include "platform/system/SystemInfo.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <new>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -119,12 +122,17 @@ bool WriteLines(int fd, const TLineList &lines, qint64 &written)
 }
 
 // A new file beside `path` that no one else has, writable only by us until it takes the
-// old file's place; -1 with errno set when the folder refuses it.
+// old file's place; -1 with errno set when the folder refuses it. It is named after the
+// process ("<file>.save-<process id>"), so that each run's temporary is known by its name.
 int CreateTemporaryBeside(const QByteArray &path, QByteArray &temporaryPath)
 {
+    const QByteArray stem = path + ".save-" + QByteArray::number(ProcessId());
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporaryPath = path + ".save-" + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+        temporaryPath = attempt == 0 ? stem : stem + '-' + QByteArray::number(attempt);
         const int fd = ::open(temporaryPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // Locked while it is written, so that no start-up takes it for one a crash left.
+        if (fd >= 0)
+            ::flock(fd, LOCK_EX);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -229,6 +237,22 @@ void SaveLinesToFile(const TLineList &lines, const QString &fileName)
                                       : folderRefused && SaveInPlace(lines, path);
     if (!saved)
         throw Error(QStringLiteral("Cannot create file %1").arg(fileName));
+}
+
+void RemoveLeftTemporaries(const QString &fileName)
+{
+    const QFileInfo file(QFile::decodeName(TargetPath(fileName)));
+    const QDir folder = file.dir();
+    const QRegularExpression ours(QRegularExpression::anchoredPattern(QRegularExpression::escape(file.fileName())
+                                                                      + QStringLiteral("\\.save-[0-9]+(-[0-9]+)?")));
+    for (const QString &name : folder.entryList({file.fileName() + QStringLiteral(".save-*")}, QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!ours.match(name).hasMatch())
+            continue;
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        const TDescriptor temporary(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+        if (temporary.IsOpen() && IsRegularFile(temporary.Get()) && ::flock(temporary.Get(), LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.constData());
+    }
 }
 
 } // namespace platform

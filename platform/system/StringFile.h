@@ -28,4 +28,9 @@ TLineList LoadLinesFromFile(const QString &fileName);
 // the lines must keep it until this returns.
 void SaveLinesToFile(const TLineList &lines, const QString &fileName);
 
+// Removes the temporaries that saves of the file left beside it when they were cut short
+// ("<file>.save-<process id>"), but none that a save is writing now: a save holds a lock on
+// its temporary until it has taken the file's place.
+void RemoveLeftTemporaries(const QString &fileName);
+
 } // namespace platform

@@ -10,6 +10,7 @@
 # - SIGPIPE and SIGXFSZ do not end the program;
 # - a termination request during start-up ends the program normally, the lists intact.
 source "$E2E_LIB"
+source "$(dirname "$E2E_LIB")/list_faults.lib.sh"
 e2e_setup "$1"
 app=$E2E_DIR/app
 
@@ -71,8 +72,7 @@ cmp -s "$app/Huevane.mxj" "$E2E_DIR/recovered-colours" || e2e_fail "after the fi
 [[ -z $(e2e_journals) ]] || e2e_fail "after the file-size limit: a journal stayed: $(e2e_journals)"
 
 # Full disk: the program and its lists on a small file system, filled up to the last page.
-if [[ $(id -u) == 0 ]] && mkdir -p "$E2E_DIR/disk" \
-   && mount -t tmpfs -o size=$(( $(stat -c %s "$app/tintora") / 1024 + 1024 ))k tintora-e2e "$E2E_DIR/disk" 2>/dev/null; then
+if lf_mount_small_disk "$E2E_DIR/disk" tintora-e2e; then
   trap 'umount -l "$E2E_DIR/disk" 2>/dev/null; e2e_cleanup' EXIT
   app_on_disk=$E2E_DIR/disk
   cp "$app/tintora" "$E2E_DIR/old-colours" "$app_on_disk/"
@@ -81,8 +81,7 @@ if [[ $(id -u) == 0 ]] && mkdir -p "$E2E_DIR/disk" \
   mv "$app/old-colours" "$app/Huevane.mxj"
   printf 'FIRST\nSECOND' >"$app/labels.pxj"
   # Room for the labels and the run's journal only.
-  dd if=/dev/zero of="$app/filler" bs=4096 2>/dev/null || true
-  truncate -s -8192 "$app/filler"
+  lf_fill_disk "$app" 8192
   start_with
   full_pid=$E2E_APP_PID
   close_into_failed_save disk-full
@@ -100,15 +99,8 @@ fi
 write_many_entries "$app/Huevane.mxj"
 cp "$app/Huevane.mxj" "$E2E_DIR/old-colours"
 printf 'FIRST\nSECOND' >"$app/labels.pxj"
-chmod 666 "$app/Huevane.mxj" "$app/labels.pxj"
-chmod 555 "$app"
-as_user=()
-if [[ $(id -u) == 0 ]]; then
-  chmod 755 "$E2E_DIR"
-  chmod 777 "$E2E_DIR/home" "$E2E_DIR/runtime"
-  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-fi
-start_with "${as_user[@]}"
+lf_read_only_folder "$app"
+start_with "${LF_AS_USER[@]}"
 e2e_key "$E2E_WINDOW" alt+x
 # An error box at close would keep the program waiting for its answer.
 ended_or_asking() { ! kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_find_window "^Tintora$"; }

@@ -44,6 +44,8 @@ private slots:
     void aFileLeftAloneKeepsIt();
     void aMissingFileHasNone();
     void aPipeIsNotRead();
+    void theLinesAboutToBeSavedHaveTheDigestOfTheirFile_data();
+    void theLinesAboutToBeSavedHaveTheDigestOfTheirFile();
 };
 
 void TestFileFingerprint::anyWriteChangesIt_data()
@@ -112,6 +114,41 @@ void TestFileFingerprint::aPipeIsNotRead()
     const TFileFingerprint print = TakeFingerprint(path);
     QVERIFY(print.Exists);
     QVERIFY(print.Digest.isEmpty());
+}
+
+
+void TestFileFingerprint::theLinesAboutToBeSavedHaveTheDigestOfTheirFile_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QList<int>>("deleted");
+    QByteArray many;
+    for (int i = 0; i < 20000; ++i)
+        many += QByteArray::number(100000000 + i) + " LONG LIST\r\n";
+    QTest::newRow("empty") << QByteArray() << QList<int>{};
+    QTest::newRow("as read") << QByteArray("A\r\nB\r\n") << QList<int>{};
+    // Pieces of the buffer that end anywhere in a block of the hash.
+    QTest::newRow("long, lines deleted") << many << QList<int>{19999, 7000, 3, 0};
+    QTest::newRow("lone line ends") << QByteArray("A\nB\rC") << QList<int>{1};
+}
+
+// The note a save writes before it replaces a file names the bytes the file then holds, and
+// no other bytes.
+void TestFileFingerprint::theLinesAboutToBeSavedHaveTheDigestOfTheirFile()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QList<int>, deleted);
+    TLineList lines = SplitLines(text);
+    for (const int index : deleted)
+        lines.Delete(index);
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("list"));
+    SaveLinesToFile(lines, path);
+    const TContentDigest digest = DigestOfLines(lines);
+    QCOMPARE(DigestOfFile(path), digest);
+    QCOMPARE(digest.Size, QFileInfo(path).size());
+    lines.Append("ONE MORE");
+    QVERIFY(DigestOfLines(lines) != digest);
+    QVERIFY(DigestOfFile(QDir(dir.path()).filePath(QStringLiteral("missing"))).IsEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestFileFingerprint)

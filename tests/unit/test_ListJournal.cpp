@@ -1,4 +1,5 @@
 #include "platform/system/ListJournal.h"
+#include "platform/system/StringFile.h"
 #include "platform/system/SystemInfo.h"
 
 #include <QDir>
@@ -28,9 +29,9 @@ QByteArray EveryEntryByte()
 }
 
 // Three records of different kinds, as a journal of a short run holds them.
-const QList<TJournalRecord> shortRun{{0, false, AppendChange("127068212 DARK RED")},
-                                     {1, false, {TListChange::Delete, "MID RED", 1, {}}},
-                                     {0, false, ClearChange({"255000000 ", "", "000000255 X"})}};
+const QList<TJournalRecord> shortRun{ChangeRecord(0, AppendChange("127068212 DARK RED")),
+                                     ChangeRecord(1, {TListChange::Delete, "MID RED", 1, {}}),
+                                     ChangeRecord(0, ClearChange({"255000000 ", "", "000000255 X"}))};
 
 QByteArray Journal(const QList<TJournalRecord> &records)
 {
@@ -72,19 +73,25 @@ private slots:
     void aRunningInstancesJournalIsNotStale();
     void aStaleJournalLosesItsTornTailBeforeItIsAppendedTo();
     void staleJournalsComeOldestFirst();
+    void aReplacingNoteCountsOnlyForTheBytesItNamed_data();
+    void aReplacingNoteCountsOnlyForTheBytesItNamed();
+    void aStaleJournalKeepsOnlyWhatItsListsLack();
+    void anUnfinishedJournalGoesAForeignOneStays_data();
+    void anUnfinishedJournalGoesAForeignOneStays();
 };
 
 void TestListJournal::recordsRoundTrip_data()
 {
     QTest::addColumn<TJournalRecord>("record");
-    QTest::newRow("append") << TJournalRecord{0, false, AppendChange("127068212 DARK RED")};
-    QTest::newRow("append of every byte") << TJournalRecord{1, false, AppendChange(EveryByte())};
-    QTest::newRow("append of an empty entry") << TJournalRecord{1, false, AppendChange("")};
-    QTest::newRow("delete") << TJournalRecord{0, false, {TListChange::Delete, "255000000 ", 7, {}}};
-    QTest::newRow("delete of an empty entry") << TJournalRecord{1, false, {TListChange::Delete, "", 0, {}}};
-    QTest::newRow("clear") << TJournalRecord{0, false, ClearChange({"A", "", EveryEntryByte(), "B"})};
-    QTest::newRow("clear of nothing") << TJournalRecord{0, false, ClearChange({})};
-    QTest::newRow("saved") << TJournalRecord{1, true, {}};
+    QTest::newRow("append") << ChangeRecord(0, AppendChange("127068212 DARK RED"));
+    QTest::newRow("append of every byte") << ChangeRecord(1, AppendChange(EveryByte()));
+    QTest::newRow("append of an empty entry") << ChangeRecord(1, AppendChange(""));
+    QTest::newRow("delete") << ChangeRecord(0, {TListChange::Delete, "255000000 ", 7, {}});
+    QTest::newRow("delete of an empty entry") << ChangeRecord(1, {TListChange::Delete, "", 0, {}});
+    QTest::newRow("clear") << ChangeRecord(0, ClearChange({"A", "", EveryEntryByte(), "B"}));
+    QTest::newRow("clear of nothing") << ChangeRecord(0, ClearChange({}));
+    QTest::newRow("saved") << SavedNote(1);
+    QTest::newRow("replacing") << ReplacingNote(0, {123456789012, "8 bytes!"});
 }
 
 void TestListJournal::recordsRoundTrip()
@@ -187,11 +194,11 @@ void TestListJournal::replayOntoLists_data()
 
     QTest::newRow("a short run") << shortRun << QByteArrayList{"127068212 DARK RED"} << QByteArrayList{"MID RED", "DARK RED"};
     QTest::newRow("saved notes drop what came before them")
-        << QList<TJournalRecord>{{0, false, AppendChange("OLD")}, {1, false, AppendChange("KEPT")},
-                                 {0, true, {}}, {0, false, AppendChange("NEW")}}
+        << QList<TJournalRecord>{ChangeRecord(0, AppendChange("OLD")), ChangeRecord(1, AppendChange("KEPT")),
+                                 SavedNote(0), ChangeRecord(0, AppendChange("NEW"))}
         << QByteArrayList{"255000000 ", "", "000000255 X", "NEW"}
         << QByteArrayList{"MID RED", "MID RED", "DARK RED", "KEPT"};
-    QTest::newRow("saved last: nothing left") << QList<TJournalRecord>{{0, false, AppendChange("OLD")}, {0, true, {}}}
+    QTest::newRow("saved last: nothing left") << QList<TJournalRecord>{ChangeRecord(0, AppendChange("OLD")), SavedNote(0)}
                                               << QByteArrayList{"255000000 ", "", "000000255 X"}
                                               << QByteArrayList{"MID RED", "MID RED", "DARK RED"};
 }
@@ -205,7 +212,7 @@ void TestListJournal::replayOntoLists()
     const TJournalContents contents = DecodeJournal(Journal(records));
     TLineList lists[2] = {{"255000000 ", "", "000000255 X"}, {"MID RED", "MID RED", "DARK RED"}};
     for (std::uint8_t list = 0; list < 2; ++list)
-        for (const TListChange &change : UnsavedChanges(contents.Records, list))
+        for (const TListChange &change : UnsavedChanges(contents.Records, list, {}))
             ApplyChange(lists[list], change);
     QCOMPARE(lists[0].ToList(), colours);
     QCOMPARE(lists[1].ToList(), labels);
@@ -259,9 +266,9 @@ void TestListJournal::aStaleJournalLosesItsTornTailBeforeItIsAppendedTo()
         auto stale = TListJournal::TakeStale(dir.path());
         QCOMPARE(stale.size(), size_t(1));
         QCOMPARE(stale.front()->Contents().Records, shortRun.first(2));
-        stale.front()->Append({0, true, {}});
+        stale.front()->Append(SavedNote(0));
     }
-    const QList<TJournalRecord> saved{{0, true, {}}};
+    const QList<TJournalRecord> saved{SavedNote(0)};
     QCOMPARE(DecodeJournal(ReadFile(path)).Records, shortRun.first(2) + saved);
 }
 
@@ -280,6 +287,88 @@ void TestListJournal::staleJournalsComeOldestFirst()
         names.append(QFileInfo(journal->FileName()).fileName());
     QCOMPARE(names, (QStringList{"tintora-2.journal", "tintora-3.journal", "tintora-1.journal"}));
     QCOMPARE(ReadFile(folder.filePath(QStringLiteral("tintora-4.journal"))), foreign);
+}
+
+void TestListJournal::aReplacingNoteCountsOnlyForTheBytesItNamed_data()
+{
+    QTest::addColumn<QList<TJournalRecord>>("records");
+    QTest::addColumn<QByteArrayList>("file");
+    QTest::addColumn<QByteArrayList>("unsaved");
+
+    const TLineList saved{"OLD", "ADDED"};
+    const QList<TJournalRecord> cutAfterTheNote{ChangeRecord(0, AppendChange("ADDED")), ReplacingNote(0, DigestOfLines(saved)),
+                                                ChangeRecord(0, AppendChange("LATER"))};
+    // The crash came after the rename: the file holds the change, only the later one is missing.
+    QTest::newRow("file replaced") << cutAfterTheNote << QByteArrayList{"OLD", "ADDED"} << QByteArrayList{"LATER"};
+    // Before the rename: the old file lacks both.
+    QTest::newRow("file not replaced") << cutAfterTheNote << QByteArrayList{"OLD"} << QByteArrayList{"ADDED", "LATER"};
+    // The same entries in another form are other bytes: not what the note named.
+    QTest::newRow("same entries, other bytes") << cutAfterTheNote << QByteArrayList{"OLD\nADDED"} << QByteArrayList{"ADDED", "LATER"};
+    // A note of the other list says nothing about this one.
+    QTest::newRow("other list") << QList<TJournalRecord>{ChangeRecord(0, AppendChange("ADDED")), ReplacingNote(1, DigestOfLines(saved))}
+                                << QByteArrayList{"OLD", "ADDED"} << QByteArrayList{"ADDED"};
+    // A later "saved" note wins over an earlier matching one.
+    QTest::newRow("saved after")
+        << QList<TJournalRecord>{ReplacingNote(0, DigestOfLines(saved)), SavedNote(0), ChangeRecord(0, AppendChange("ADDED"))}
+        << QByteArrayList{"OLD", "ADDED"} << QByteArrayList{"ADDED"};
+}
+
+// With duplicates and clears a change applied twice is a wrong list: which changes a file
+// still lacks is told by the bytes the file holds.
+void TestListJournal::aReplacingNoteCountsOnlyForTheBytesItNamed()
+{
+    QFETCH(QList<TJournalRecord>, records);
+    QFETCH(QByteArrayList, file);
+    QFETCH(QByteArrayList, unsaved);
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("list"));
+    WriteFile(path, file.size() == 1 && file[0].contains('\n') ? file[0] : JoinLines(TLineList(file)));
+    QByteArrayList entries;
+    for (const TListChange &change : UnsavedChanges(DecodeJournal(Journal(records)).Records, 0, DigestOfFile(path)))
+        entries.append(change.Entry);
+    QCOMPARE(entries, unsaved);
+}
+
+// A journal of many saved rounds is read record by record and keeps, of each list, what came
+// after its last "saved" note.
+void TestListJournal::aStaleJournalKeepsOnlyWhatItsListsLack()
+{
+    QTemporaryDir dir;
+    QList<TJournalRecord> records;
+    for (int round = 0; round < 1000; ++round)
+        records += {ChangeRecord(0, AppendChange(QByteArray::number(round))), ChangeRecord(1, AppendChange("LABEL")), SavedNote(0)};
+    records.append(ChangeRecord(0, AppendChange("LAST")));
+    WriteFile(QDir(dir.path()).filePath(QStringLiteral("tintora-7.journal")), Journal(records));
+    const auto stale = TListJournal::TakeStale(dir.path());
+    QCOMPARE(stale.size(), size_t(1));
+    const QList<TJournalRecord> &kept = stale.front()->Contents().Records;
+    // The 1000 labels, the last "saved" note of the colours and the colour after it.
+    QCOMPARE(kept.size(), 1000 + 2);
+    QCOMPARE(UnsavedChanges(kept, 0, {}), UnsavedChanges(records, 0, {}));
+    QCOMPARE(UnsavedChanges(kept, 1, {}), UnsavedChanges(records, 1, {}));
+}
+
+void TestListJournal::anUnfinishedJournalGoesAForeignOneStays_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("created, nothing written") << QByteArray() << true;
+    QTest::newRow("header cut short") << EncodeJournalHeader(5).first(11) << true;
+    QTest::newRow("short, not ours") << QByteArray("TNTX") << false;
+    QTest::newRow("header damaged") << QByteArray(EncodeJournalHeader(5)).replace(9, 1, "?") << false;
+}
+
+void TestListJournal::anUnfinishedJournalGoesAForeignOneStays()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, removed);
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("tintora-8.journal"));
+    WriteFile(path, bytes);
+    QVERIFY(TListJournal::TakeStale(dir.path()).empty());
+    QCOMPARE(!QFile::exists(path), removed);
+    if (!removed)
+        QCOMPARE(ReadFile(path), bytes);
 }
 
 QTEST_GUILESS_MAIN(TestListJournal)

@@ -4,8 +4,13 @@
 #include "support/Unprivileged.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -21,6 +26,7 @@ private slots:
     void missingFileCannotBeOpened();
     void failedSaveKeepsTheOldFile();
     void saveReplacesTheFile();
+    void onlyTemporariesOfOursThatNoSaveHoldsAreRemoved();
 };
 
 void TestStringFile::splitsLines_data()
@@ -156,6 +162,34 @@ void TestStringFile::saveReplacesTheFile()
     SaveLinesToFile({}, name);
     QCOMPARE(QFileInfo(name).size(), 0);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"labels.pxj"});
+}
+
+
+// What a cut save left beside the list goes; a temporary a save still holds, files of other
+// names and a link stay.
+void TestStringFile::onlyTemporariesOfOursThatNoSaveHoldsAreRemoved()
+{
+    QTemporaryDir dir;
+    const QString list = dir.filePath(QStringLiteral("labels.pxj"));
+    const QStringList left{QStringLiteral("labels.pxj.save-123"), QStringLiteral("labels.pxj.save-123-4")};
+    const QStringList others{QStringLiteral("labels.pxj.save-12x"), QStringLiteral("labels.pxj.save-"),
+                             QStringLiteral("other.pxj.save-123"), QStringLiteral("labels.pxj.save-9"), QStringLiteral("labels.pxj.save-77")};
+    for (const QString &name : left + others) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    QFile::remove(dir.filePath(QStringLiteral("labels.pxj.save-77")));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("labels.pxj.save-123")), dir.filePath(QStringLiteral("labels.pxj.save-77"))));
+    // A save under way holds its temporary locked.
+    const int held = ::open(QFile::encodeName(dir.filePath(QStringLiteral("labels.pxj.save-9"))).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(held >= 0 && ::flock(held, LOCK_EX) == 0);
+    RemoveLeftTemporaries(list);
+    ::close(held);
+    for (const QString &name : left)
+        QVERIFY2(!QFileInfo(dir.filePath(name)).exists(), qPrintable(name));
+    for (const QString &name : others)
+        QVERIFY2(QFileInfo(dir.filePath(name)).isSymLink() || QFileInfo::exists(dir.filePath(name)), qPrintable(name));
 }
 
 QTEST_GUILESS_MAIN(TestStringFile)

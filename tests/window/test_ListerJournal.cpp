@@ -15,6 +15,7 @@
 #include <QPushButton>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace platform;
 using namespace listertest;
@@ -100,6 +101,8 @@ private slots:
     void closeMergesWithAFileSavedByAnotherInstance();
     void twoFirstRunsKeepEachOthersChanges();
     void aFailedSaveKeepsTheJournalForTheNextStart();
+    void anUnchangedListInItsSavedFormIsNotWrittenAgain_data();
+    void anUnchangedListInItsSavedFormIsNotWrittenAgain();
 };
 
 void TestListerJournal::everyChangeIsInTheJournalWhenItsHandlerReturns()
@@ -111,19 +114,19 @@ void TestListerJournal::everyChangeIsInTheJournalWhenItsHandlerReturns()
     QVERIFY(DecodeJournal(harness.ReadFile(OwnJournal())).Recognised);
 
     const QList<QPair<QString, TJournalRecord>> steps{
-        {"add 127068212", {0, false, AppendChange("127068212 ")}},
-        {"delete 2", {0, false, {TListChange::Delete, "000000001 A", 1, {}}}},
-        {"clear", {0, false, ClearChange({"000000001 A", "000000002 B", "127068212 "})}},
-        {"label NEW", {1, false, AppendChange("NEW")}},
-        {"unlabel 0", {1, false, {TListChange::Delete, "ONE", 0, {}}}},
-        {"import", {0, false, AppendChange("255000000 Red")}},
+        {"add 127068212", ChangeRecord(0, AppendChange("127068212 "))},
+        {"delete 2", ChangeRecord(0, {TListChange::Delete, "000000001 A", 1, {}})},
+        {"clear", ChangeRecord(0, ClearChange({"000000001 A", "000000002 B", "127068212 "}))},
+        {"label NEW", ChangeRecord(1, AppendChange("NEW"))},
+        {"unlabel 0", ChangeRecord(1, {TListChange::Delete, "ONE", 0, {}})},
+        {"import", ChangeRecord(0, AppendChange("255000000 Red"))},
     };
     QList<TJournalRecord> expected;
     for (const auto &[step, record] : steps) {
         Work(harness, lister, step);
         expected.append(record);
         if (step == u"import")
-            expected.append({0, false, AppendChange("000128255 Sky")});
+            expected.append(ChangeRecord(0, AppendChange("000128255 Sky")));
         QCOMPARE(DecodeJournal(harness.ReadFile(OwnJournal())).Records, expected);
     }
     // Recalling, and a Delete with nothing selected, change no list and write nothing.
@@ -244,7 +247,7 @@ void TestListerJournal::theJournalOfARunningInstanceIsLeftAlone()
     harness.WriteBothLists(colours, labels);
     auto other = TListJournal::Create(harness.Folder());
     QVERIFY(other);
-    other->Append({0, false, AppendChange("255255255 OTHER")});
+    other->Append(ChangeRecord(0, AppendChange("255255255 OTHER")));
     const QByteArray otherBytes = harness.ReadFile(QFileInfo(other->FileName()).fileName());
 
     TLister &lister = harness.Start();
@@ -348,6 +351,44 @@ void TestListerJournal::aFailedSaveKeepsTheJournalForTheNextStart()
     QCOMPARE(harness.ReadFile(labelsFile), labels + "NEW\r\n");
     harness.Close();
     QCOMPARE(harness.ReadFile(coloursFile), many + "127068212 \r\n");
+    QVERIFY(Journals(harness).isEmpty());
+}
+
+
+void TestListerJournal::anUnchangedListInItsSavedFormIsNotWrittenAgain_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QByteArray>("saved");
+
+    QTest::newRow("unchanged") << colours << QStringList{} << false << colours;
+    QTest::newRow("lines ending in LF") << QByteArray("000000001 A\n000000002 B") << QStringList{} << true
+                                        << QByteArray("000000001 A\r\n000000002 B\r\n");
+    // The same entries again are still a change of the list: its file is saved.
+    QTest::newRow("added and deleted again") << colours << QStringList{"add 127068212", "delete 3"} << true << colours;
+}
+
+// The file is known by its identity: a close that writes it puts a new file in its place.
+void TestListerJournal::anUnchangedListInItsSavedFormIsNotWrittenAgain()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, steps);
+    QFETCH(bool, written);
+    QFETCH(QByteArray, saved);
+
+    TListerHarness harness;
+    TLister &lister = StartWithLists(harness, file, labels);
+    for (const QString &step : steps)
+        Work(harness, lister, step);
+    struct stat before {};
+    QVERIFY(::stat(QFile::encodeName(harness.FilePath(coloursFile)).constData(), &before) == 0);
+    harness.Close();
+    struct stat after {};
+    QVERIFY(::stat(QFile::encodeName(harness.FilePath(coloursFile)).constData(), &after) == 0);
+    QCOMPARE(after.st_ino != before.st_ino || after.st_mtim.tv_nsec != before.st_mtim.tv_nsec, written);
+    QCOMPARE(harness.ReadFile(coloursFile), saved);
+    QCOMPARE(harness.ReadFile(labelsFile), labels);
     QVERIFY(Journals(harness).isEmpty());
 }
 
