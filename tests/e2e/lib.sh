@@ -118,8 +118,23 @@ e2e_key() {
   xdotool key --delay 30 "$@"
 }
 
+# e2e_keys KEY...: types the keys into whatever holds the keyboard now (an open menu or
+# drop-down list, which is no window to activate).
+e2e_keys() {
+  if [[ ${E2E_SESSION:-x11} == wayland ]]; then e2e_wl_key - "$@"; else xdotool key --delay 30 "$@"; fi
+}
+
+# e2e_type TEXT: types the text into whatever holds the keyboard.
+e2e_type() {
+  if [[ ${E2E_SESSION:-x11} == wayland ]]; then wtype -k Shift_L -s 50 -- "$1"; else xdotool type --delay 10 -- "$1"; fi
+}
+
 # e2e_client_size WINDOW: prints WIDTHxHEIGHT of the window's client area.
 e2e_client_size() {
+  if [[ ${E2E_SESSION:-x11} == wayland ]]; then
+    e2e_wl_views | awk -F '\t' -v id="$1" '$1 == id {print $5 "x" $6}'
+    return
+  fi
   xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
 }
 
@@ -275,6 +290,10 @@ e2e_start_app_with() {
 # counted from the bottom; nothing when the manager does not list it.
 e2e_stacking_index() {
   local wanted i=0 id
+  if [[ ${E2E_SESSION:-x11} == wayland ]]; then
+    e2e_wl_views | awk -F '\t' -v id="$1" '$1 == id {print NR}'
+    return
+  fi
   wanted=$(printf '0x%x' "$1")
   for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/^[^#]*#//; s/,/ /g'); do
     [[ $(printf '0x%x' "$id") == "$wanted" ]] && { echo "$i"; return 0; }
@@ -509,7 +528,7 @@ exec sh -c 'echo "\$DISPLAY" >$compositor/runtime/ready'
 CONFIG
   chmod 644 "$compositor/config"
   # The session's own cursor theme, all transparent, keeps the cursor out of every screenshot.
-  (cd "$compositor" && env -i PATH="$PATH" HOME="$compositor" XDG_RUNTIME_DIR="$compositor/runtime" \
+  (cd "$compositor" && exec env -i PATH="$PATH" HOME="$compositor" XDG_RUNTIME_DIR="$compositor/runtime" \
      WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman XCURSOR_THEME=none \
      ${as[@]+"${as[@]}"} sway -c "$compositor/config" >"$E2E_DIR/sway.log" 2>&1) &
   E2E_COMPOSITOR_PID=$!
@@ -521,6 +540,9 @@ CONFIG
   E2E_LAYOUT=1280x1024
   # The display of the compositor's X server, for a program run on its X11 platform.
   E2E_XWAYLAND_DISPLAY=$(cat "$compositor/runtime/ready")
+  # That server lets in its own user only; the tests' own user is let in too.
+  DISPLAY=$E2E_XWAYLAND_DISPLAY ${as[@]+"${as[@]}"} xhost "+si:localuser:$(id -un)" >/dev/null \
+    || e2e_fail "the compositor's X server did not let the tests in"
 }
 
 # e2e_wl_views: one line for each window that the compositor shows: its id, the process, the
@@ -538,16 +560,18 @@ def walk(node):
 walk(json.load(sys.stdin))'
 }
 
-# e2e_wl_key WINDOW KEY...: focuses the window and types the keys (xdotool's names and
-# modifiers) on a new virtual keyboard. Such a keyboard's first key may be lost: a Shift goes
-# first.
+# e2e_wl_key WINDOW|- KEY...: focuses the window (- leaves the focus where it is) and types the
+# keys (xdotool's names and modifiers) on a new virtual keyboard; @MS waits MS milliseconds.
+# Such a keyboard's first key may be lost: a Shift goes first. When the keyboard goes away at
+# the end, the compositor closes a menu that it opened: keys for the menu follow in one call.
 e2e_wl_key() {
-  swaymsg "[con_id=$1] focus" >/dev/null
+  [[ $1 == - ]] || swaymsg "[con_id=$1] focus" >/dev/null
   shift
   local -a steps=(-k Shift_L -s 50)
   local key part
   local -A modifiers=([ctrl]=ctrl [shift]=shift [alt]=alt [super]=logo)
   for key in "$@"; do
+    [[ $key == @* ]] && { steps+=(-s "${key#@}"); continue; }
     local -a held=()
     while [[ $key == *+?* ]]; do
       part=${key%%+*}
