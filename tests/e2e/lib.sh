@@ -567,7 +567,7 @@ walk(json.load(sys.stdin))'
 e2e_wl_key() {
   [[ $1 == - ]] || swaymsg "[con_id=$1] focus" >/dev/null
   shift
-  local -a steps=(-k Shift_L -s 50)
+  local -a steps=(-k Shift_L -s 150)
   local key part
   local -A modifiers=([ctrl]=ctrl [shift]=shift [alt]=alt [super]=logo)
   for key in "$@"; do
