@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Colours between the program and others in a Wayland session, by virtual keyboard and pointer:
 # the paste key takes a colour set by wl-copy, the copy key hands one that wl-paste reads in
-# both types; the tools window (its key) opens, does not lie over the window's controls, and its
-# copy button copies; the top panel is dragged onto another program, which drops a colour of
-# its own back onto the window; a loaded picture is picked from with the mouse.
+# both types; the tools window (its key) opens, its status line names what picking from the
+# screen needs here, and its copy button copies; the top panel is dragged onto another
+# program, which drops a colour of its own back onto the window; a loaded picture is picked
+# from with the mouse.
 source "$E2E_LIB"
 e2e_wayland_setup "$1"
 command -v wl-copy >/dev/null || e2e_skip "no wl-clipboard: tools/setup.sh --tests installs it"
@@ -40,6 +41,12 @@ e2e_key "$window" ctrl+shift+t
 e2e_poll 10 e2e_find_window '^Tintora Tools$' || e2e_fail "no tools window"
 tools=$E2E_WINDOW
 e2e_screenshot "$tools" wayland-tools >/dev/null
+# No desktop portal answers on this session's (missing) bus: the status line says what to
+# install, selected and copied with the keyboard.
+height=$(e2e_client_size "$tools" | cut -dx -f2)
+e2e_click "$tools" 40 $(( height - 30 ))
+e2e_key "$tools" ctrl+a ctrl+c
+clipboard_is "Picking from the screen needs the desktop portal: install xdg-desktop-portal with your desktop's back end, xdg-desktop-portal-gnome, xdg-desktop-portal-kde, or xdg-desktop-portal-wlr with slurp and grim"
 wl-copy 'nothing'
 e2e_key "$tools" alt+h
 clipboard_is '#010203'
