@@ -67,15 +67,23 @@ e2e_setup() {
   e2e_poll 10 test -e "$E2E_DIR/wm-ready" || e2e_fail "window manager did not start"
 }
 
-# e2e_launch [ARGUMENT...]: the one way the tests start the program: with the arguments, from
-# the folder E2E_CWD (default: the app folder), through the command words E2E_AS (default:
-# none; a test sets them to run it as another user or under a tracer), the program
-# E2E_PROGRAM (default: the copy in the app folder), its output in app.log. Sets E2E_APP_PID
-# (the program's own process, so that its windows are found) and waits for nothing.
+# e2e_launch [--in FOLDER] [--program PATH] [--as WORD... --] [ARGUMENT...]: the one way the
+# tests start the program: PATH (default: the copy in the app folder) with the arguments, from
+# FOLDER (default: the app folder), through the command words of --as (to run it as another
+# user or under a tracer), its output in app.log. Sets E2E_APP_PID (the program's own
+# process, so that its windows are found) and waits for nothing.
 e2e_launch() {
-  local -a as=(${E2E_AS[@]+"${E2E_AS[@]}"})
-  (cd "${E2E_CWD:-$E2E_DIR/app}" && exec ${as[@]+"${as[@]}"} "${E2E_PROGRAM:-$E2E_DIR/app/tintora}" "$@" \
-     >"$E2E_DIR/app.log" 2>&1) &
+  local cwd=$E2E_DIR/app program=$E2E_DIR/app/tintora
+  local -a as=()
+  while :; do
+    case ${1:-} in
+      --in) cwd=$2; shift 2 ;;
+      --program) program=$2; shift 2 ;;
+      --as) shift; while [[ $1 != -- ]]; do as+=("$1"); shift; done; shift ;;
+      *) break ;;
+    esac
+  done
+  (cd "$cwd" && exec ${as[@]+"${as[@]}"} "$program" "$@" >"$E2E_DIR/app.log" 2>&1) &
   E2E_APP_PID=$!
 }
 
@@ -83,8 +91,8 @@ e2e_launch() {
 # current directory and waits for its first window, the error box or the main window; sets
 # E2E_APP_PID and E2E_WINDOW.
 e2e_start_app() {
-  E2E_CWD=${1:-$E2E_DIR/app} e2e_launch
-  e2e_poll 20 e2e_find_window "^Tintora" || e2e_fail "no window appeared"
+  e2e_launch --in "${1:-$E2E_DIR/app}"
+  e2e_poll 20 e2e_find_window "$E2E_ERROR_TITLE|$E2E_MAIN_TITLE" || e2e_fail "no window appeared"
 }
 
 # e2e_find_window NAME-REGEX: the newest visible window of the program whose name matches.

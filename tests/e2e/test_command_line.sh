@@ -25,9 +25,7 @@ printf 'DARK RED\r\n' >"$app/labels.pxj"
 # as command-line-N.png once it is drawn the same as REFERENCE (when set; else once two shots
 # agree), and closes it with Escape. The shot's file is left in $shot.
 run_with() {
-  (cd "$app" && exec "$program" "$@" >"$E2E_DIR/app.log" 2>&1) &
-  E2E_APP_PID=$!
-  e2e_poll 20 e2e_find_window "^Tintora 5000 MilliSeconds Interval$" || e2e_fail "no window with: $*"
+  e2e_start_app_with "$@"
   [[ $(e2e_client_size "$E2E_WINDOW") == 721x601 ]] || e2e_fail "client size $(e2e_client_size "$E2E_WINDOW") with: $*"
   # The icon property begins with the width and height of its first image.
   icon=$(xprop -id "$E2E_WINDOW" -f _NET_WM_ICON 32c '=$0,$1\n' _NET_WM_ICON)
@@ -57,9 +55,7 @@ e2e_expect_bytes "$app/labels.pxj" 'DARK RED\r\n'
 
 # --tools, as the desktop entry's "Colour tools" action starts it: the tools window opens on
 # top of the main window, and Escape in the main window closes both.
-(cd "$app" && exec "$program" --tools >"$E2E_DIR/app.log" 2>&1) &
-E2E_APP_PID=$!
-e2e_poll 20 e2e_find_window "^Tintora 5000 MilliSeconds Interval$" || e2e_fail "no main window with --tools"
+e2e_start_app_with --tools
 main=$E2E_WINDOW
 e2e_poll 10 e2e_find_window "^Tintora Tools$" || e2e_fail "--tools opened no tools window"
 tools=$E2E_WINDOW
