@@ -535,9 +535,9 @@ focus_follows_mouse no
 exec sh -c 'echo "\$DISPLAY" >$compositor/runtime/ready'
 CONFIG
   chmod 644 "$compositor/config"
-  # The session's own cursor theme, all transparent, keeps the cursor out of every screenshot.
+  # Headless, drawn in software, with no input devices but the tests' own.
   (cd "$compositor" && exec env -i PATH="$PATH" HOME="$compositor" XDG_RUNTIME_DIR="$compositor/runtime" \
-     WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman XCURSOR_THEME=none \
+     WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
      ${as[@]+"${as[@]}"} sway -c "$compositor/config" >"$E2E_DIR/sway.log" 2>&1) &
   E2E_COMPOSITOR_PID=$!
   e2e_poll 20 test -e "$compositor/runtime/ready" || e2e_fail "the compositor did not start: $(tail -n 5 "$E2E_DIR/sway.log")"
@@ -548,6 +548,7 @@ CONFIG
   E2E_LAYOUT=1280x1024
   # The display of the compositor's X server, for a program run on its X11 platform.
   E2E_XWAYLAND_DISPLAY=$(cat "$compositor/runtime/ready")
+  [[ -n "$E2E_XWAYLAND_DISPLAY" ]] || e2e_skip "the compositor has no X server: tools/setup.sh --tests installs xwayland"
   # That server lets in its own user only; the tests' own user is let in too.
   DISPLAY=$E2E_XWAYLAND_DISPLAY ${as[@]+"${as[@]}"} xhost "+si:localuser:$(id -un)" >/dev/null \
     || e2e_fail "the compositor's X server did not let the tests in"
