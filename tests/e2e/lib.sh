@@ -541,10 +541,8 @@ CONFIG
      ${as[@]+"${as[@]}"} sway -c "$compositor/config" >"$E2E_DIR/sway.log" 2>&1) &
   E2E_COMPOSITOR_PID=$!
   e2e_poll 20 test -e "$compositor/runtime/ready" || e2e_fail "the compositor did not start: $(tail -n 5 "$E2E_DIR/sway.log")"
-  local socket
-  socket=$(cd "$compositor/runtime" && ls -1 wayland-* | grep -v lock | head -n 1)
-  export WAYLAND_DISPLAY=$compositor/runtime/$socket XDG_SESSION_TYPE=wayland QT_QPA_PLATFORM=wayland
-  export SWAYSOCK=$(ls -1 "$compositor"/runtime/sway-ipc.*.sock)
+  local -a sockets=("$compositor"/runtime/wayland-[0-9]) controls=("$compositor"/runtime/sway-ipc.*.sock)
+  export WAYLAND_DISPLAY=${sockets[0]} SWAYSOCK=${controls[0]} XDG_SESSION_TYPE=wayland QT_QPA_PLATFORM=wayland
   E2E_LAYOUT=1280x1024
   # The display of the compositor's X server, for a program run on its X11 platform.
   E2E_XWAYLAND_DISPLAY=$(cat "$compositor/runtime/ready")

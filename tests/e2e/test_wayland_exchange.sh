@@ -13,7 +13,6 @@ e2e_start_app_with
 window=$E2E_WINDOW
 
 top_panel=(500,76 627,50)
-rectangle=(300,380 560,300)
 
 clipboard_is() {
   e2e_poll 5 sh -c '[ "$(wl-paste -n)" = "$1" ]' _ "$1" || e2e_fail "the clipboard holds \"$(wl-paste -n)\", not \"$1\""
