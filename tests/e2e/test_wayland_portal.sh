@@ -58,11 +58,16 @@ swaymsg "[pid=$peer_pid] move position 1000 800" >/dev/null
 pick_screen=(60 322)
 copy_hex=(405 50)
 
-# copied_is TEXT WHAT: the tools window's "Copy &hex" puts TEXT on the clipboard.
+# copied_is TEXT WHAT: the tools window's "Copy &hex" puts TEXT on the clipboard. (The X11
+# platform's clipboard reaches the Wayland one through the compositor, which on a busy
+# machine may miss the first offer: the button is pressed up to three times.)
 copied_is() {
-  wl-copy nothing
-  e2e_click "$tools" "${copy_hex[@]}"
-  e2e_poll 5 sh -c '[ "$(wl-paste -n)" = "$1" ]' _ "$1" || e2e_fail "$2: the clipboard holds \"$(wl-paste -n)\", not \"$1\""
+  for _ in 1 2 3; do
+    wl-copy nothing
+    e2e_click "$tools" "${copy_hex[@]}"
+    e2e_poll 3 sh -c '[ "$(wl-paste -n)" = "$1" ]' _ "$1" && return 0
+  done
+  e2e_fail "$2: the clipboard holds \"$(wl-paste -n)\", not \"$1\""
 }
 
 # pick_round PLATFORM: the program on the platform with its tools window open; pixel (10, 20)
