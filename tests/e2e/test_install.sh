@@ -68,10 +68,10 @@ chmod -R a-w "$prefix"
 ln -s "$program" "$user_dir/link/tintora"
 data=$user_dir/home/.local/share/tintora
 # The words that run a command as the user, with the user's home and runtime folder.
-as_user=(${become[@]+"${become[@]}"} env -u XDG_DATA_HOME HOME="$user_dir/home" XDG_RUNTIME_DIR="$user_dir/runtime")
-as_user() { cd "$user_dir/elsewhere" && exec "${as_user[@]}" "$@"; }
+user_words=(${become[@]+"${become[@]}"} env -u XDG_DATA_HOME HOME="$user_dir/home" XDG_RUNTIME_DIR="$user_dir/runtime")
+as_user() { cd "$user_dir/elsewhere" && exec "${user_words[@]}" "$@"; }
 # start_as_user PROGRAM [ARGUMENT...]: the program started as the user from another folder.
-start_as_user() { e2e_launch --in "$user_dir/elsewhere" --program "$1" --as "${as_user[@]}" -- "${@:2}"; }
+start_as_user() { e2e_launch --in "$user_dir/elsewhere" --program "$1" --as "${user_words[@]}" -- "${@:2}"; }
 top_panel=(500,76 627,50)
 stored_arrow=(330 238)
 
