@@ -168,13 +168,16 @@ TToolsWindow *TColourExchange::OpenTools()
              [this] { RunGuarded([this] { ExportPalette(); }); }, [this] { RunGuarded([this] { ImportPalette(); }); }},
             &lister_);
         tools_->SetScreenPickProblem(ScreenPickProblem());
-        // Beside the main window where the screen has room, else over its right edge.
+        // Docked beside the main window, which moves aside where the screen lacks the room, so
+        // that none of its controls lies under the tools. (A Wayland desktop places both itself.)
         tools_->adjustSize();
-        const QRect frame = lister_.frameGeometry();
+        constexpr int gap = 8;
         const QRect screen = lister_.screen()->availableGeometry();
-        const int left = frame.right() + 8 + tools_->width() <= screen.right() ? frame.right() + 8
-                                                                               : screen.right() - tools_->width();
-        tools_->move(std::max(screen.left(), left), frame.top());
+        const int overflow = lister_.frameGeometry().right() + gap + tools_->width() - screen.right();
+        if (overflow > 0)
+            lister_.move(lister_.pos().x() - std::min(overflow, lister_.frameGeometry().left() - screen.left()), lister_.pos().y());
+        const QRect frame = lister_.frameGeometry();
+        tools_->move(std::max(screen.left(), std::min(frame.right() + gap, screen.right() - tools_->width())), frame.top());
     }
     tools_->show();
     tools_->raise();

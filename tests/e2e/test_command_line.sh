@@ -54,7 +54,7 @@ REFERENCE=$shot run_with -reverse -style fusion -platform offscreen -geometry 10
 e2e_expect_bytes "$app/labels.pxj" 'DARK RED\r\n'
 
 # --tools, as the desktop entry's "Colour tools" action starts it: the tools window opens on
-# top of the main window, and Escape in the main window closes both.
+# top of the main window and beside it, and Escape in the main window closes both.
 e2e_start_app_with --tools
 main=$E2E_WINDOW
 e2e_poll 10 e2e_find_window "^Tintora Tools$" || e2e_fail "--tools opened no tools window"
@@ -62,6 +62,10 @@ tools=$E2E_WINDOW
 e2e_expect_above "$tools" "$main" "the tools window"
 read -r width height < <(e2e_client_size "$tools" | tr x ' ')
 (( width > 200 && height > 200 )) || e2e_fail "the tools window is ${width}x${height}"
+# Beside the main window, where the screen has room: none of its controls lies under it.
+read -r main_x _ < <(e2e_origin "$main")
+read -r tools_x _ < <(e2e_origin "$tools")
+(( tools_x >= main_x + 721 )) || e2e_fail "the tools window at x $tools_x covers the main window (x $main_x, 721 wide)"
 e2e_root_screenshot command-line-tools >/dev/null
 e2e_key "$main" Escape
 e2e_wait_exit 10
