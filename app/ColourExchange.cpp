@@ -130,13 +130,16 @@ TToolsWindow *TColourExchange::OpenTools()
              [this](const QString &label) { RunGuarded([this, &label] { services_.AppendLabel(StringToAnsi(label)); }); }},
             &window_);
         tools_->SetScreenPickProblem(ScreenPickProblem());
-        // Beside the main window where the screen has room, else over its right edge.
+        // Docked beside the main window, which moves aside where the screen lacks the room, so
+        // that none of its controls lies under the tools. (A Wayland desktop places both itself.)
         tools_->adjustSize();
-        const QRect frame = window_.frameGeometry();
+        constexpr int gap = 8;
         const QRect screen = window_.screen()->availableGeometry();
-        const int left = frame.right() + 8 + tools_->width() <= screen.right() ? frame.right() + 8
-                                                                               : screen.right() - tools_->width();
-        tools_->move(std::max(screen.left(), left), frame.top());
+        const int overflow = window_.frameGeometry().right() + gap + tools_->width() - screen.right();
+        if (overflow > 0)
+            window_.move(window_.pos().x() - std::min(overflow, window_.frameGeometry().left() - screen.left()), window_.pos().y());
+        const QRect frame = window_.frameGeometry();
+        tools_->move(std::max(screen.left(), std::min(frame.right() + gap, screen.right() - tools_->width())), frame.top());
     }
     tools_->show();
     tools_->raise();

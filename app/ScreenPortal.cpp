@@ -2,7 +2,6 @@
 
 #include <QDBusArgument>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -31,7 +30,18 @@ TScreenPortal::TScreenPortal(QObject *parent) : QObject(parent) {}
 bool TScreenPortal::Available()
 {
     const QDBusConnection bus = QDBusConnection::sessionBus();
-    return bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(portalService).value();
+    if (!bus.isConnected())
+        return false;
+    // The portal starts on demand, and shows the screenshot interface only when one of the
+    // desktop's back ends implements it: asking what it offers answers both.
+    // The wait lets events through, as the portal may live on this very thread.
+    constexpr int startTimeout = 5000;
+    const QDBusMessage reply = bus.call(QDBusMessage::createMethodCall(portalService, portalPath,
+                                                                       QStringLiteral("org.freedesktop.DBus.Introspectable"),
+                                                                       QStringLiteral("Introspect")),
+                                        QDBus::BlockWithGui, startTimeout);
+    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
+        && reply.arguments().constFirst().toString().contains(QStringLiteral("\"%1\"").arg(screenshotInterface));
 }
 
 void TScreenPortal::PickColor(std::function<void(TColor)> picked, std::function<void(const QString &)> failed)

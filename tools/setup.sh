@@ -6,14 +6,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
+packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-wayland
           libjpeg-dev libbenchmark-dev libxkbcommon-dev fonts-liberation2 fonts-dejavu-core)
 targets=()
 for option in "$@"; do
   case $option in
     --tests) packages+=(xvfb openbox xdotool x11-utils xclip imagemagick pulseaudio pulseaudio-utils clang libclang-rt-14-dev
                         desktop-file-utils appstream at-spi2-core libglib2.0-bin python3 dbus-bin dbus-daemon strace
-                        debhelper lintian groff-base) ;;
+                        debhelper lintian groff-base
+                        sway xwayland x11-xserver-utils wtype grim slurp wl-clipboard libwayland-dev libwayland-bin
+                        xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk pipewire) ;;
     --program) targets=(--target tintora) ;;
     *) echo "usage: $0 [--tests] [--program]" >&2; exit 2 ;;
   esac

@@ -5,7 +5,29 @@
 #include <QColor>
 #include <QMimeData>
 
+#include <array>
+#include <cstring>
+
 namespace platform {
+
+namespace {
+
+const QString colorType = QStringLiteral("application/x-color");
+
+// The colour type's bytes as the toolkits write them: four 16-bit words, red, green, blue and
+// alpha, in the machine's order.
+using TColorWords = std::array<quint16, 4>;
+
+QColor FromColorWords(const QByteArray &bytes)
+{
+    if (bytes.size() != sizeof(TColorWords))
+        return QColor();
+    TColorWords words{};
+    std::memcpy(words.data(), bytes.constData(), sizeof words);
+    return QColor(QRgba64::fromRgba64(words[0], words[1], words[2], words[3]));
+}
+
+} // namespace
 
 QMimeData *ColorMimeData(TColor color)
 {
@@ -18,7 +40,10 @@ QMimeData *ColorMimeData(TColor color)
 TColorReading ReadColorMime(const QMimeData &mime)
 {
     if (mime.hasColor()) {
-        const QColor color = qvariant_cast<QColor>(mime.colorData());
+        // From the Wayland platform the colour type comes as its words, unconverted.
+        QColor color = qvariant_cast<QColor>(mime.colorData());
+        if (!color.isValid())
+            color = FromColorWords(mime.data(colorType));
         if (color.isValid())
             return {FromQColor(color), {}};
     }

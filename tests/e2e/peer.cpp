@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -78,11 +79,19 @@ protected:
     }
 
 private:
-    // The toolkit reads the colour type's four 16-bit words (red, green, blue, alpha) into a
-    // colour and hands out only that; written back as the words, in hex.
+    // The toolkit's X11 platform reads the colour type's four 16-bit words (red, green, blue,
+    // alpha) into a colour and hands out only that; its Wayland platform hands out the words
+    // themselves. Written back as the words, in hex.
     static QByteArray ColourWords(const QMimeData &mime)
     {
-        const QRgba64 c = qvariant_cast<QColor>(mime.colorData()).rgba64();
+        QColor colour = qvariant_cast<QColor>(mime.colorData());
+        const QByteArray bytes = mime.data(QStringLiteral("application/x-color"));
+        if (!colour.isValid() && bytes.size() == 8) {
+            quint16 words[4];
+            std::memcpy(words, bytes.constData(), sizeof words);
+            colour = QColor(QRgba64::fromRgba64(words[0], words[1], words[2], words[3]));
+        }
+        const QRgba64 c = colour.rgba64();
         return QByteArray::number(c.red(), 16).rightJustified(4, '0') + ' ' + QByteArray::number(c.green(), 16).rightJustified(4, '0')
                + ' ' + QByteArray::number(c.blue(), 16).rightJustified(4, '0') + ' '
                + QByteArray::number(c.alpha(), 16).rightJustified(4, '0');

@@ -18,8 +18,7 @@ trap 'kill "$E2E_BUS_PID" ${listener:-} 2>/dev/null; e2e_cleanup' EXIT
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 e2e_write_lists '127068212 DARK RED\r\n255000000 \r\n' 'DARK RED\r\nSEA GREEN\r\n'
-e2e_start_app
-e2e_poll 10 e2e_find_window "^Tintora 5000 MilliSeconds Interval$" || e2e_fail "no main window"
+e2e_start_app_with
 window=$E2E_WINDOW
 e2e_poll 10 atspi tree tintora || e2e_fail "the program is not on the accessibility bus: $(atspi tree tintora 2>&1) $(cat "$E2E_DIR/atspi.log")"
 tree=$(atspi tree tintora)

@@ -31,9 +31,7 @@ has_icon() {
 # as command-line-N.png once it is drawn the same as REFERENCE (when set; else once two shots
 # agree), and closes it with Escape. The shot's file is left in $shot.
 run_with() {
-  (cd "$app" && exec "$program" "$@" >"$E2E_DIR/app.log" 2>&1) &
-  E2E_APP_PID=$!
-  e2e_poll 20 e2e_find_window "^Tintora 5000 MilliSeconds Interval$" || e2e_fail "no window with: $*"
+  e2e_start_app_with "$@"
   [[ $(e2e_client_size "$E2E_WINDOW") == 721x601 ]] || e2e_fail "client size $(e2e_client_size "$E2E_WINDOW") with: $*"
   # The icon property begins with the width and height of its first image. It comes just
   # after the window's first frame.
@@ -61,16 +59,18 @@ REFERENCE=$shot run_with -reverse -style fusion -platform offscreen -geometry 10
 e2e_expect_bytes "$app/labels.pxj" 'DARK RED\r\n'
 
 # --tools, as the desktop entry's "Colour tools" action starts it: the tools window opens on
-# top of the main window, and Escape in the main window closes both.
-(cd "$app" && exec "$program" --tools >"$E2E_DIR/app.log" 2>&1) &
-E2E_APP_PID=$!
-e2e_poll 20 e2e_find_window "^Tintora 5000 MilliSeconds Interval$" || e2e_fail "no main window with --tools"
+# top of the main window and beside it, and Escape in the main window closes both.
+e2e_start_app_with --tools
 main=$E2E_WINDOW
 e2e_poll 10 e2e_find_window "^Tintora Tools$" || e2e_fail "--tools opened no tools window"
 tools=$E2E_WINDOW
 e2e_expect_above "$tools" "$main" "the tools window"
 read -r width height < <(e2e_client_size "$tools" | tr x ' ')
 (( width > 200 && height > 200 )) || e2e_fail "the tools window is ${width}x${height}"
+# Beside the main window, where the screen has room: none of its controls lies under it.
+read -r main_x _ < <(e2e_origin "$main")
+read -r tools_x _ < <(e2e_origin "$tools")
+(( tools_x >= main_x + 721 )) || e2e_fail "the tools window at x $tools_x covers the main window (x $main_x, 721 wide)"
 e2e_root_screenshot command-line-tools >/dev/null
 e2e_key "$main" Escape
 e2e_wait_exit 10

@@ -42,7 +42,7 @@ dialog=$E2E_OTHER
 xdotool type --delay 10 "$E2E_DIR/broken.jpg"
 xdotool key Return
 answered "$dialog" open-picture-dialog
-e2e_poll 10 e2e_find_window "^Tintora$" || e2e_fail "no error box"
+e2e_poll 10 e2e_find_window "$E2E_ERROR_TITLE" || e2e_fail "no error box"
 box=$E2E_WINDOW
 E2E_WINDOW=$window
 opened error-box

@@ -70,16 +70,11 @@ fi
 chmod -R a-w "$prefix"
 ln -s "$program" "$user_dir/link/tintora"
 data=$user_dir/home/.local/share/tintora
-as_user() {
-  cd "$user_dir/elsewhere"
-  exec "${become[@]}" env -u XDG_DATA_HOME HOME="$user_dir/home" XDG_RUNTIME_DIR="$user_dir/runtime" "$@"
-}
-# start_as_user COMMAND...: the window's process is E2E_APP_PID itself, so its windows are found.
-start_as_user() {
-  (as_user "$@" >"$E2E_DIR/app.log" 2>&1) &
-  E2E_APP_PID=$!
-}
-main_title="^Tintora 5000 MilliSeconds Interval$"
+# The words that run a command as the user, with the user's home and runtime folder.
+user_words=(${become[@]+"${become[@]}"} env -u XDG_DATA_HOME HOME="$user_dir/home" XDG_RUNTIME_DIR="$user_dir/runtime")
+as_user() { cd "$user_dir/elsewhere" && exec "${user_words[@]}" "$@"; }
+# start_as_user PROGRAM [ARGUMENT...]: the program started as the user from another folder.
+start_as_user() { e2e_launch --in "$user_dir/elsewhere" --program "$1" --as "${user_words[@]}" -- "${@:2}"; }
 top_panel=(500,76 627,50)
 stored_arrow=(330 238)
 
@@ -90,9 +85,9 @@ grep -qx "  $data/" <<<"$help" || e2e_fail "--help does not name $data/: $help"
 # arrow (it takes the focus) and End mix pure red, added with Alt+A; Tab to the green bar, End, and a click on
 # "Add to List" add yellow. Escape.
 start_as_user "$program"
-e2e_poll 20 e2e_find_window "^Tintora$" || e2e_fail "no error box"
+e2e_poll 20 e2e_find_window "$E2E_ERROR_TITLE" || e2e_fail "no error box"
 e2e_key "$E2E_WINDOW" Return
-e2e_poll 10 e2e_find_window "$main_title" || e2e_fail "no main window"
+e2e_poll 10 e2e_find_window "$E2E_MAIN_TITLE" || e2e_fail "no main window"
 e2e_key "$E2E_WINDOW" alt+o
 e2e_click "$E2E_WINDOW" 118 100
 e2e_key "$E2E_WINDOW" End alt+a Tab End
@@ -107,9 +102,9 @@ e2e_expect_bytes "$data/Huevane.mxj" '%s\r\n' '255000000 ' '255255000 '
 
 # Second run through a link: no error box; pure red recalled from the stored list's first entry.
 start_as_user "$user_dir/link/tintora"
-e2e_poll 20 e2e_find_window "$main_title" || e2e_fail "no main window on the second run"
+e2e_poll 20 e2e_find_window "$E2E_MAIN_TITLE" || e2e_fail "no main window on the second run"
 window=$E2E_WINDOW
-! e2e_find_window "^Tintora$" || e2e_fail "an error box on the second run"
+! e2e_find_window "$E2E_ERROR_TITLE" || e2e_fail "an error box on the second run"
 e2e_key "$window" alt+o
 e2e_click "$window" "${stored_arrow[@]}"
 e2e_poll 5 e2e_find_other_window "$window" || e2e_fail "the stored list did not drop down"
@@ -123,7 +118,7 @@ e2e_expect_bytes "$data/Huevane.mxj" '%s\r\n' '255000000 ' '255255000 '
 
 # The "Colour tools" action: the tools window opens with the main window.
 start_as_user "${tools_action[@]}"
-e2e_poll 20 e2e_find_window "$main_title" || e2e_fail "no main window from the tools action"
+e2e_poll 20 e2e_find_window "$E2E_MAIN_TITLE" || e2e_fail "no main window from the tools action"
 window=$E2E_WINDOW
 e2e_poll 10 e2e_find_window "^Tintora Tools$" || e2e_fail "the tools action opened no tools window"
 e2e_root_screenshot install-tools-action >/dev/null
@@ -134,7 +129,7 @@ e2e_wait_exit 10
 # A run killed after adding a colour: its recovery journal lies in the user's data folder too,
 # and the next start brings the colour back.
 start_as_user "$program"
-e2e_poll 20 e2e_find_window "$main_title" || e2e_fail "no main window before the kill"
+e2e_poll 20 e2e_find_window "$E2E_MAIN_TITLE" || e2e_fail "no main window before the kill"
 # "F&orm", a click on the red bar's left arrow for the focus, one step up, "&Add to List".
 e2e_key "$E2E_WINDOW" alt+o
 e2e_click "$E2E_WINDOW" 118 100
@@ -145,7 +140,7 @@ e2e_poll 5 bash -c "grep -qa '001000000 ' '$data'/tintora-*.journal" || e2e_fail
 kill -KILL "$E2E_APP_PID"
 e2e_wait_exit 10
 start_as_user "$program"
-e2e_poll 20 e2e_find_window "$main_title" || e2e_fail "no main window after the kill"
+e2e_poll 20 e2e_find_window "$E2E_MAIN_TITLE" || e2e_fail "no main window after the kill"
 e2e_key "$E2E_WINDOW" Escape
 e2e_wait_exit 10
 e2e_expect_bytes "$data/Huevane.mxj" '%s\r\n' '255000000 ' '255255000 ' '001000000 '

@@ -21,7 +21,7 @@ start_with_lists() {
 # The main window straight away: no error box may come first.
 start_main() {
   e2e_start_app
-  e2e_poll 10 e2e_find_window "^Tintora( 5000 MilliSeconds Interval)?$" || e2e_fail "no window"
+  e2e_poll 10 e2e_find_window "$E2E_ERROR_TITLE|$E2E_MAIN_TITLE" || e2e_fail "no window"
   [[ $(e2e_window_name "$E2E_WINDOW") != Tintora ]] || e2e_fail "an error box at start"
   window=$E2E_WINDOW
 }

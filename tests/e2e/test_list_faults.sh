@@ -20,12 +20,11 @@ write_many_entries() {
   for (( i = 0; i < 450; i++ )); do printf '%09d OLD\r\n' "$i"; done >"$1"
 }
 
-# start_with PREFIX...: starts the program under the given command prefix and waits for the
-# main window.
+# start_with PREFIX...: starts the program in $app under the given command prefix and waits
+# for the main window.
 start_with() {
-  (cd "$app" && exec "$@" "$app/tintora" >"$E2E_DIR/app.log" 2>&1) &
-  E2E_APP_PID=$!
-  e2e_poll 20 e2e_find_window "^Tintora 5000 MilliSeconds Interval$" || e2e_fail "$*: no main window"
+  e2e_launch --in "$app" --program "$app/tintora" --as "$@" --
+  e2e_poll 20 e2e_find_window "$E2E_MAIN_TITLE" || e2e_fail "$*: no main window"
 }
 
 # close_into_failed_save NAME: adds the colour 001002003, closes with the X button and expects the
@@ -34,7 +33,7 @@ close_into_failed_save() {
   local main=$E2E_WINDOW
   e2e_add_colour "$main" 1 2 3
   e2e_key "$main" alt+x
-  e2e_poll 10 e2e_find_window "^Tintora$" || e2e_fail "$1: no error box at close"
+  e2e_poll 10 e2e_find_window "$E2E_ERROR_TITLE" || e2e_fail "$1: no error box at close"
   e2e_screenshot "$E2E_WINDOW" "list-faults-$1" >/dev/null
   e2e_key "$E2E_WINDOW" Return
   e2e_wait_exit 10
@@ -103,7 +102,7 @@ lf_read_only_folder "$app"
 start_with "${LF_AS_USER[@]}"
 e2e_key "$E2E_WINDOW" alt+x
 # An error box at close would keep the program waiting for its answer.
-ended_or_asking() { ! kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_find_window "^Tintora$"; }
+ended_or_asking() { ! kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_find_window "$E2E_ERROR_TITLE"; }
 e2e_poll 10 ended_or_asking
 kill -0 "$E2E_APP_PID" 2>/dev/null && e2e_fail "read-only folder: an error box at close"
 e2e_wait_exit 10
@@ -115,12 +114,11 @@ expect_old_colours_and_new_labels read-only-folder
 write_many_entries "$app/Huevane.mxj"
 rm -f "$app/labels.pxj"
 mkfifo "$app/labels.pxj"
-(cd "$app" && exec "$app/tintora" >"$E2E_DIR/app.log" 2>&1) &
-E2E_APP_PID=$!
-e2e_poll 10 e2e_find_window "^Tintora$" || e2e_fail "fifo: no error box (start-up hangs?)"
+e2e_launch
+e2e_poll 10 e2e_find_window "$E2E_ERROR_TITLE" || e2e_fail "fifo: no error box (start-up hangs?)"
 e2e_screenshot "$E2E_WINDOW" list-faults-fifo >/dev/null
 e2e_key "$E2E_WINDOW" Return
-e2e_poll 10 e2e_find_window "^Tintora 5000 MilliSeconds Interval$" || e2e_fail "fifo: no main window"
+e2e_poll 10 e2e_find_window "$E2E_MAIN_TITLE" || e2e_fail "fifo: no main window"
 e2e_key "$E2E_WINDOW" Escape
 e2e_wait_exit 10
 (( E2E_APP_STATUS == 0 )) || e2e_fail "fifo: exit status $E2E_APP_STATUS"
@@ -145,8 +143,7 @@ e2e_expect_bytes "$app/labels.pxj" 'FIRST\r\nSECOND\r\n'
 for (( i = 0; i < 200000; i++ )); do printf '%09d\r\n' "$i"; done >"$app/Huevane.mxj"
 cp "$app/Huevane.mxj" "$E2E_DIR/old-colours"
 printf 'FIRST\r\nSECOND\r\n' >"$app/labels.pxj"
-(cd "$app" && exec "$app/tintora" >"$E2E_DIR/app.log" 2>&1) &
-E2E_APP_PID=$!
+e2e_launch
 caught_term() { (( 0x$(awk '/^SigCgt:/ {print $2}' "/proc/$E2E_APP_PID/status") & 0x4000 )); }
 e2e_poll 20 caught_term || e2e_fail "start-up: the program never listened for SIGTERM"
 kill -TERM "$E2E_APP_PID"

@@ -23,8 +23,7 @@ for situation in idle confirming_clear; do
     # shellcheck disable=SC2059
     printf "$colours" >"$E2E_DIR/app/Huevane.mxj"
     printf 'FIRST\nSECOND LABEL\r\nlast' >"$E2E_DIR/app/labels.pxj"
-    e2e_start_app
-    e2e_poll 10 e2e_find_window "^Tintora 5000 MilliSeconds Interval$" || e2e_fail "$situation: no main window"
+    e2e_start_app_with
     "$situation"
     e2e_screenshot "$E2E_WINDOW" "signals-$situation" >/dev/null
     kill "-$signal" "$E2E_APP_PID"
@@ -40,7 +39,7 @@ for signal in TERM INT HUP; do
   rm -f "$E2E_DIR/app/Huevane.mxj"
   printf 'FIRST\nSECOND LABEL\r\nlast' >"$E2E_DIR/app/labels.pxj"
   e2e_start_app
-  e2e_poll 10 e2e_find_window "^Tintora$" || e2e_fail "start-up, SIG$signal: no error box"
+  e2e_poll 10 e2e_find_window "$E2E_ERROR_TITLE" || e2e_fail "start-up, SIG$signal: no error box"
   kill "-$signal" "$E2E_APP_PID"
   e2e_wait_exit 5
   (( E2E_APP_STATUS == 0 )) || e2e_fail "start-up, SIG$signal: exit status $E2E_APP_STATUS"

@@ -6,10 +6,11 @@ source "$E2E_LIB"
 e2e_setup "$1"
 e2e_start_app
 
-e2e_poll 10 e2e_find_window "^Tintora$" || e2e_fail "no error box"
+e2e_poll 10 e2e_find_window "$E2E_ERROR_TITLE" || e2e_fail "no error box"
 box=$E2E_WINDOW
 e2e_key "$box" Return
-e2e_poll 10 e2e_find_window "^Tintora 5000 MilliSeconds Interval$" || e2e_fail "no main window"
+e2e_poll 10 e2e_find_window "$E2E_MAIN_TITLE" || e2e_fail "no main window"
+[[ $(e2e_window_name "$E2E_WINDOW") == "Tintora 5000 MilliSeconds Interval" ]] || e2e_fail "title: $(e2e_window_name "$E2E_WINDOW")"
 size=$(e2e_client_size "$E2E_WINDOW")
 [[ "$size" == "721x601" ]] || e2e_fail "client size is $size"
 

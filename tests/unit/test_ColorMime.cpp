@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QMimeData>
 #include <QtTest>
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -30,6 +31,12 @@ std::unique_ptr<QMimeData> MimeOf(const TOffer &offer)
     if (offer.Html)
         mime->setHtml(QString::fromUtf8(*offer.Html));
     return mime;
+}
+
+// The colour type's bytes: four 16-bit words, red, green, blue, alpha, in the machine's order.
+QByteArray ColourWords(const std::array<quint16, 4> &words)
+{
+    return QByteArray(reinterpret_cast<const char *>(words.data()), sizeof words);
 }
 
 } // namespace
@@ -60,6 +67,9 @@ void TestColorMime::reading_data()
                                                << QString();
     QTest::newRow("colour bytes garbled, then text")
         << TOffer{{}, QByteArray("garbage"), QStringLiteral(" rgb(4, 5, 6) "), {}} << RGB(4, 5, 6) << QString();
+    QTest::newRow("colour words, as the Wayland platform hands them, before text")
+        << TOffer{{}, ColourWords({0x0101, 0x0202, 0x0303, 0xffff}), QStringLiteral("#ffffff"), {}} << RGB(1, 2, 3)
+        << QString();
     QTest::newRow("text #RGB") << TOffer{{}, {}, QStringLiteral("#aBc"), {}} << RGB(0xAA, 0xBB, 0xCC) << QString();
     QTest::newRow("text r,g,b") << TOffer{{}, {}, QStringLiteral("0,128,255"), {}} << RGB(0, 128, 255) << QString();
     QTest::newRow("text that is no colour")
