@@ -79,9 +79,12 @@ QWidget *TColourPage::BuildNotations()
     auto *grid = new QGridLayout(box);
     swatch_ = new QWidget(box);
     swatch_->setObjectName(QStringLiteral("Swatch"));
-    swatch_->setFixedSize(56, 56);
+    // A narrow bar the height of the notations, so that the tools window still fits beside the
+    // main window on a screen 1280 pixels wide.
+    swatch_->setFixedWidth(28);
+    swatch_->setMinimumHeight(56);
     swatch_->setAutoFillBackground(true);
-    grid->addWidget(swatch_, 0, 0, notationRows, 1, Qt::AlignTop);
+    grid->addWidget(swatch_, 0, 0, notationRows, 1);
     for (int row = 0; row < notationRows; ++row) {
         const QString id = QLatin1String(kNotations[row].Id);
         auto *name = new QLabel(QLatin1String(kNotations[row].Name), box);

@@ -49,6 +49,11 @@ clipboard_is "Picking from the screen needs the desktop portal: install xdg-desk
 wl-copy 'nothing'
 e2e_key "$tools" alt+h
 clipboard_is '#010203'
+# Escape closes the tools window alone; the compositor centres it over the main window's top
+# panel, where the drag below starts.
+e2e_key "$tools" Escape
+tools_gone() { ! e2e_find_window '^Tintora Tools$'; }
+e2e_poll 10 tools_gone || e2e_fail "Escape left the tools window open"
 echo "tools window: passed"
 
 # ---- Drag and drop with another program, placed below right of the window: the top panel's
@@ -87,6 +92,9 @@ e2e_poll 10 picture_dialog || e2e_fail "no open-picture dialog"
 e2e_type "$E2E_DIR/halves.bmp"
 e2e_key "$dialog" Return
 e2e_poll 10 e2e_window_gone "$dialog" || e2e_fail "the dialog did not take the picture"
+e2e_key "$window" ctrl+shift+t
+e2e_poll 10 e2e_find_window '^Tintora Tools$' || e2e_fail "the tools window did not open again"
+tools=$E2E_WINDOW
 e2e_key "$tools" alt+p
 # The picker is the window of the program of the picture area's size.
 picker() {

@@ -55,8 +55,8 @@ e2e_poll 20 grep -qx ready "$E2E_DIR/peer.log" || e2e_fail "the other program sh
 swaymsg "[pid=$peer_pid] move position 1000 800" >/dev/null
 
 # In the tools window: "Pick from &Screen" and "Copy &hex".
-pick_screen=(60 322)
-copy_hex=(405 50)
+pick_screen=(83 460)
+copy_hex=(455 85)
 
 # copied_is TEXT WHAT: the tools window's "Copy &hex" puts TEXT on the clipboard. (The X11
 # platform's clipboard reaches the Wayland one through the compositor, which on a busy
