@@ -16,6 +16,7 @@ e2e_skip() { echo "SKIPPED: $*" >&2; exit 77; }
 
 e2e_cleanup() {
   [[ -n "${E2E_APP_PID:-}" ]] && kill "$E2E_APP_PID" 2>/dev/null || true
+  [[ -n "${E2E_PEER_PID:-}" ]] && kill "$E2E_PEER_PID" 2>/dev/null || true
   [[ -n "${E2E_WM_PID:-}" ]] && kill "$E2E_WM_PID" 2>/dev/null || true
   [[ -n "${E2E_COMPOSITOR_PID:-}" ]] && kill "$E2E_COMPOSITOR_PID" 2>/dev/null || true
   [[ -n "${E2E_X_PID:-}" ]] && kill "$E2E_X_PID" 2>/dev/null || true
@@ -187,6 +188,32 @@ e2e_window_gone() {
     return
   fi
   ! xdotool search --all --onlyvisible --pid "$E2E_APP_PID" --name "" 2>/dev/null | grep -qx "$1"
+}
+
+# e2e_start_peer TEXT X Y: the other program of the exchange tests (tests/e2e/peer.cpp), which
+# drags TEXT when dragged from, shown with its window's top left at X,Y of the screen; sets
+# E2E_PEER_PID, peer (its window) and peer_x, peer_y. Its drops go to $E2E_DIR/peer.log.
+e2e_start_peer() {
+  "$E2E_PEER" "$1" >"$E2E_DIR/peer.log" 2>"$E2E_DIR/peer.err" &
+  E2E_PEER_PID=$!
+  e2e_poll 20 grep -qx ready "$E2E_DIR/peer.log" || e2e_fail "the other program showed no window"
+  local want_x=$2
+  if [[ ${E2E_SESSION:-x11} == wayland ]]; then
+    swaymsg "[pid=$E2E_PEER_PID] move position $2 $3" >/dev/null
+    peer_placed() {
+      read -r peer peer_x peer_y < <(e2e_wl_views | awk -F '\t' -v pid="$E2E_PEER_PID" '$2 == pid {print $1, $3, $4}') \
+        && [[ $peer_x == "$want_x" ]]
+    }
+    e2e_poll 5 peer_placed || e2e_fail "the other program did not move"
+    return
+  fi
+  peer_window() {
+    peer=$(xdotool search --all --onlyvisible --pid "$E2E_PEER_PID" --name '^Colour peer$' | tail -n 1)
+    [[ -n "$peer" ]]
+  }
+  e2e_poll 20 peer_window || e2e_fail "the other program's window is not to be found"
+  xdotool windowmove --sync "$peer" "$2" "$3"
+  read -r peer_x peer_y < <(e2e_origin "$peer")
 }
 
 # e2e_origin WINDOW: prints the screen position of the window's client area as "X Y".

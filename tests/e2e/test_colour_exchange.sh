@@ -24,16 +24,7 @@ boxes=(600,99 600,133 600,165)    # red, green and blue
 bar_rows=(100 132 164)
 
 # The other program: a pattern at its top left, drops printed to its log, a drag of "#3366CC".
-"$E2E_PEER" '#3366CC' >"$E2E_DIR/peer.log" 2>"$E2E_DIR/peer.err" &
-peer_pid=$!
-trap 'kill "$peer_pid" 2>/dev/null || true; e2e_cleanup' EXIT
-peer_window() {
-  peer=$(xdotool search --all --onlyvisible --pid "$peer_pid" --name '^Colour peer$' | tail -n 1)
-  [[ -n "$peer" ]]
-}
-e2e_poll 20 peer_window || e2e_fail "the other program showed no window"
-xdotool windowmove --sync "$peer" 900 700
-read -r peer_x peer_y < <(e2e_origin "$peer")
+e2e_start_peer '#3366CC' 900 700
 
 # clipboard TEXT: another program owns the clipboard and offers TEXT.
 clipboard() {

@@ -34,16 +34,7 @@ echo "list: passed"
 
 # ---- --pick. The other program's pattern: pixel (x, y) is red 4x, green 4y, blue 255 where
 # x + y is even, else 0.
-"$E2E_PEER" '#3366CC' >"$E2E_DIR/peer.log" 2>"$E2E_DIR/peer.err" &
-peer_pid=$!
-trap 'kill "$peer_pid" 2>/dev/null || true; e2e_cleanup' EXIT
-peer_window() {
-  peer=$(xdotool search --all --onlyvisible --pid "$peer_pid" --name '^Colour peer$' | tail -n 1)
-  [[ -n "$peer" ]]
-}
-e2e_poll 20 peer_window || e2e_fail "the other program showed no window"
-xdotool windowmove --sync "$peer" 600 500
-read -r peer_x peer_y < <(e2e_origin "$peer")
+e2e_start_peer '#3366CC' 600 500
 picker_shown() { e2e_find_window '^$' && [[ $(e2e_client_size "$E2E_WINDOW") == 1280x1024 ]]; }
 
 # pick FORMAT KEYS...: starts --pick with the pointer on pixel (20, 30) of the pattern, types

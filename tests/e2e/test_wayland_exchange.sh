@@ -59,13 +59,7 @@ echo "tools window: passed"
 # ---- Drag and drop with another program, placed below right of the window: the top panel's
 # title dragged onto it hands it the colour; plain text that it drags onto the picture area
 # comes in as a colour.
-"$E2E_PEER" '#3366CC' >"$E2E_DIR/peer.log" 2>"$E2E_DIR/peer.err" &
-peer_pid=$!
-trap 'kill "$peer_pid" 2>/dev/null || true; e2e_cleanup' EXIT
-e2e_poll 20 grep -qx ready "$E2E_DIR/peer.log" || e2e_fail "the other program showed no window"
-swaymsg "[pid=$peer_pid] move position 1000 800" >/dev/null
-peer_at() { read -r peer_x peer_y < <(e2e_wl_views | awk -F '\t' -v pid="$peer_pid" '$2 == pid {print $3, $4}') && [[ $peer_x == 1000 ]]; }
-e2e_poll 5 peer_at || e2e_fail "the other program did not move"
+e2e_start_peer '#3366CC' 1000 800
 read -r main_x main_y < <(e2e_origin "$window")
 e2e_wl_pointer move $(( main_x + 200 )) $(( main_y + 60 )) down left \
   glide $(( peer_x + 150 )) $(( peer_y + 60 )) 12 sleep 300 up left

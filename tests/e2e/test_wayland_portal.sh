@@ -42,17 +42,14 @@ export DBUS_SESSION_BUS_ADDRESS
 # The gtk back end is the one that grants access; the desktop's name alone would not pick it.
 dbus-update-activation-environment XDG_CURRENT_DESKTOP=sway:gnome >/dev/null 2>&1 || true
 stop_services() {
-  kill "$peer_pid" "$bus_pid" "$media_pid" 2>/dev/null || true
+  kill "$bus_pid" "$media_pid" 2>/dev/null || true
   e2e_cleanup
 }
 trap stop_services EXIT
 
 # The other program, at 1000,800 of the layout; its pattern's pixel (x, y) is red 4x, green 4y
 # and blue 255 where x + y is even, else 0.
-"$E2E_PEER" '' >"$E2E_DIR/peer.log" 2>"$E2E_DIR/peer.err" &
-peer_pid=$!
-e2e_poll 20 grep -qx ready "$E2E_DIR/peer.log" || e2e_fail "the other program showed no window"
-swaymsg "[pid=$peer_pid] move position 1000 800" >/dev/null
+e2e_start_peer '' 1000 800
 
 # In the tools window: "Pick from &Screen" and "Copy &hex".
 pick_screen=(83 460)
