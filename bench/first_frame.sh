@@ -10,22 +10,12 @@ set -euo pipefail
 out=$1; shift
 (( $# >= 1 && $# <= 2 )) || { echo "usage: first_frame.sh OUT PROGRAM [OTHER_PROGRAM]" >&2; exit 2; }
 mkdir -p "$out"
-work=$(mktemp -d)
-x_pid=""
-cleanup() {
-  [[ -n $x_pid ]] && kill "$x_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/work.lib.sh"
 mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime HOME=$work QT_QPA_PLATFORM=xcb PULSE_SERVER=unix:$work/runtime/no-sound-server
 unset WAYLAND_DISPLAY SESSION_MANAGER
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-x_pid=$!
-read -r -t 20 number <&"$fd" || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$number
+bench_start_xvfb
+export DISPLAY=$bench_display
 
 n=0
 for program in "$@"; do

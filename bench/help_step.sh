@@ -16,16 +16,8 @@ platforms=${PLATFORMS:-xcb wayland}
 step_ms=65
 user=${BENCH_USER:-tintora-bench}
 
-work=$(mktemp -d)
+source "$(dirname "$0")/work.lib.sh"
 chmod 755 "$work"
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f", s }'; }
 # report LABEL PID: the CPU per step over the measured seconds.
@@ -46,16 +38,12 @@ app_folder() { # N PROGRAM
 
 run_xcb() { # N PROGRAM
   mkdir -p "$work/x-runtime" && chmod 700 "$work/x-runtime"
-  exec {fd}<> <(:)
-  Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  local x_pid=$!
-  pids+=("$x_pid")
-  local number
-  read -r -t 20 number <&"$fd" || { echo "Xvfb did not start" >&2; exit 1; }
+  bench_start_xvfb
+  local x_pid=$bench_x_pid number=${bench_display#:}
   (cd "$work/$1" && exec env DISPLAY=":$number" XDG_RUNTIME_DIR="$work/x-runtime" QT_QPA_PLATFORM=xcb \
      PULSE_SERVER=unix:/nonexistent ./tintora) >"$work/$1-xcb.log" 2>&1 &
   local pid=$! window=""
-  pids+=("$pid")
+  bench_pids+=("$pid")
   for _ in $(seq 200); do
     window=$(DISPLAY=:$number xdotool search --onlyvisible --pid "$pid" --name Tintora 2>/dev/null | tail -n 1) \
       && [[ -n $window ]] && break
@@ -81,7 +69,7 @@ run_wayland() { # N PROGRAM
   "${as[@]}" "${session[@]}" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
     sway -c "$work/sway.config" >"$work/$1-sway.log" 2>&1 &
   local sway_launcher=$!
-  pids+=("$sway_launcher")
+  bench_pids+=("$sway_launcher")
   local display=""
   for _ in $(seq 100); do
     display=$(cd "$runtime" && ls wayland-? 2>/dev/null | head -n 1) && [[ -n $display ]] && break
@@ -91,15 +79,15 @@ run_wayland() { # N PROGRAM
   # As another user the programs run under runuser: the processes to watch and end are its children.
   local sway_pid=$sway_launcher
   (( EUID != 0 )) || sway_pid=$(pgrep -P "$sway_launcher")
-  pids+=("$sway_pid")
+  bench_pids+=("$sway_pid")
   "${as[@]}" "${session[@]}" WAYLAND_DISPLAY="$display" QT_QPA_PLATFORM=wayland PULSE_SERVER=unix:/nonexistent \
     sh -c "cd '$work/$1' && exec ./tintora" >"$work/$1-wayland.log" 2>&1 &
   local launcher=$! pid=""
-  pids+=("$launcher")
+  bench_pids+=("$launcher")
   sleep 0.5
   pid=$launcher
   (( EUID != 0 )) || pid=$(pgrep -P "$launcher")
-  pids+=("$pid")
+  bench_pids+=("$pid")
   local sway=("${as[@]}" "${session[@]}" SWAYSOCK="$(ls "$runtime"/sway-ipc.*)" swaymsg)
   for _ in $(seq 100); do
     "${sway[@]}" -t get_tree | grep -q "\"pid\": $pid," && break

@@ -27,14 +27,7 @@ for program in "$probe" "$floor" "$tintora"; do
   [[ -x $program ]] || { echo "missing $program (build the targets tintora floor_window startup_probe)" >&2; exit 2; }
 done
 
-work=$(mktemp -d)
-x_pid=""
-cleanup() {
-  [[ -n $x_pid ]] && kill "$x_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/work.lib.sh"
 
 mkdir -p "$work/runtime" "$work/home"
 chmod 700 "$work/runtime"
@@ -43,11 +36,8 @@ export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home QT_QPA_PLATFORM=xcb
 export PULSE_SERVER=unix:$work/runtime/no-sound-server
 unset WAYLAND_DISPLAY SESSION_MANAGER
 
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-x_pid=$!
-read -r -t 20 number <&"$fd" || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$number
+bench_start_xvfb
+export DISPLAY=$bench_display
 
 # One folder per program and list size; Tintora keeps its lists beside its executable.
 make_folder() { # NAME PROGRAM ENTRIES
