@@ -144,7 +144,12 @@ for (( i = 0; i < 200000; i++ )); do printf '%09d\r\n' "$i"; done >"$app/Huevane
 cp "$app/Huevane.mxj" "$E2E_DIR/old-colours"
 printf 'FIRST\r\nSECOND\r\n' >"$app/labels.pxj"
 e2e_launch
-caught_term() { (( 0x$(awk '/^SigCgt:/ {print $2}' "/proc/$E2E_APP_PID/status") & 0x4000 )); }
+# (Until it has become the program, the launching shell's child still holds the shell's own
+# handler for the signal; only the program's counts.)
+caught_term() {
+  [[ $(cat "/proc/$E2E_APP_PID/comm") == tintora ]] &&
+    (( 0x$(awk '/^SigCgt:/ {print $2}' "/proc/$E2E_APP_PID/status") & 0x4000 ))
+}
 e2e_poll 20 caught_term || e2e_fail "start-up: the program never listened for SIGTERM"
 kill -TERM "$E2E_APP_PID"
 e2e_wait_exit 20
