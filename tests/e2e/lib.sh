@@ -197,10 +197,12 @@ e2e_start_peer() {
   "$E2E_PEER" "$1" >"$E2E_DIR/peer.log" 2>"$E2E_DIR/peer.err" &
   E2E_PEER_PID=$!
   e2e_poll 20 grep -qx ready "$E2E_DIR/peer.log" || e2e_fail "the other program showed no window"
-  local want_x=$2
+  local want_x=$2 want_y=$3
   if [[ ${E2E_SESSION:-x11} == wayland ]]; then
-    swaymsg "[pid=$E2E_PEER_PID] move position $2 $3" >/dev/null
+    # Its window may be shown before the compositor lists it: the move is asked again until
+    # it has taken.
     peer_placed() {
+      swaymsg "[pid=$E2E_PEER_PID] move position $want_x $want_y" >/dev/null || return 1
       read -r peer peer_x peer_y < <(e2e_wl_views | awk -F '\t' -v pid="$E2E_PEER_PID" '$2 == pid {print $1, $3, $4}') \
         && [[ $peer_x == "$want_x" ]]
     }
