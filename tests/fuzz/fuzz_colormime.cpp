@@ -1,7 +1,8 @@
 // The reader of what paste and drop hand over: the fuzzer's bytes are the raw data of the
 // toolkits' colour type and of plain text, as another program may offer them, each present or
-// not. Reading gives a plain colour or a reason, never both; without a readable colour type it
-// reads the text exactly as typed colour text is read.
+// not. Reading gives a plain colour or a reason, never both; a colour type of four words is
+// always a colour; without a readable colour type it reads the text exactly as typed colour
+// text is read.
 #include "platform/core/ColorText.h"
 #include "platform/widgets/ColorMime.h"
 
@@ -35,7 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Check(reading.Color.has_value() == reading.Problem.isEmpty());
     if (reading.Color)
         Check(*reading.Color >= 0 && *reading.Color <= 0xFFFFFF);
-    const bool colourReadable = mime.hasColor() && qvariant_cast<QColor>(mime.colorData()).isValid();
+    if ((offered & 1) && colourBytes.size() == 8)
+        Check(reading.Color.has_value());
+    // The colour type counts as the toolkit converts it, or as its four 16-bit words unconverted
+    // (eight bytes), the form in which another program's data may arrive.
+    const bool colourReadable =
+        mime.hasColor() && (qvariant_cast<QColor>(mime.colorData()).isValid() || colourBytes.size() == 8);
     if (!colourReadable && (offered & 2)) {
         const platform::TColorReading asText = platform::ReadColorText(mime.text());
         Check(reading.Color == asText.Color && reading.Problem == asText.Problem);
