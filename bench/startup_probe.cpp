@@ -179,8 +179,12 @@ double OpenDropDown(xcb_connection_t *connection, xcb_window_t window, xcb_windo
     }
     Xdotool({"mouseup", "1"});
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    Xdotool({"key", "Escape"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Escape with no list open reaches the window, which closes on it: the close request
+    // would then time only the end of a close already under way (an empty list opens nothing).
+    if (openMs >= 0) {
+        Xdotool({"key", "Escape"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
     return openMs;
 }
 

@@ -11,7 +11,10 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 
@@ -102,22 +105,72 @@ private:
     QByteArray pending_;
 };
 
-// The fingerprint's digest, compared only within one run: the toolkit's own hash, the fastest
-// at hand (a start and a close of a long list each read the whole file for it).
-QByteArray FingerprintDigestOf(int fd)
-{
-    size_t hash = 0x7469'6e74'6f72'6121;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return QByteArray();
-        if (got == 0)
-            return QByteArray(reinterpret_cast<const char *>(&hash), sizeof hash);
-        hash = qHashBits(buffer, size_t(got), hash);
+constexpr size_t fingerprintSeed = 0x7469'6e74'6f72'6121;
+
+// The hash of one slice of a file, from `From` up to `To` or, for the last slice (`To`
+// negative), to wherever the file ends.
+struct TSliceHash {
+    std::int64_t From = 0;
+    std::int64_t To = -1;
+    size_t Hash = fingerprintSeed;
+    std::int64_t Count = 0;
+    bool Read = false;
+
+    void Take(int fd)
+    {
+        char buffer[65536];
+        for (std::int64_t at = From;;) {
+            const std::int64_t wanted = To < 0 ? std::int64_t(sizeof buffer) : std::min<std::int64_t>(sizeof buffer, To - at);
+            const ssize_t got = wanted == 0 ? 0 : ::pread(fd, buffer, size_t(wanted), at);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0) {
+                Read = got == 0;
+                return;
+            }
+            Hash = qHashBits(buffer, size_t(got), Hash);
+            at += got;
+            Count += got;
+        }
     }
+};
+
+// The fingerprint's digest, compared only within one run: the toolkit's own hash, the fastest
+// at hand, over slices of the file read side by side. Copying a long list's file out of the
+// page cache, more than the hash, is what costs: one core takes about 10 ms for 100 MB, and a
+// start and a close of a long list each read the whole file. The last slice reads on to
+// wherever the file ends, so that bytes appended since `size` was taken count as well.
+QByteArray FingerprintDigestOf(int fd, std::int64_t size)
+{
+    // Smaller slices cost more in threads than they save.
+    constexpr std::int64_t sliceAtLeast = std::int64_t(8) << 20;
+    constexpr std::int64_t slicesAtMost = 8;
+    const std::int64_t cores = std::max<std::int64_t>(std::thread::hardware_concurrency(), 1);
+    const std::int64_t count = std::clamp<std::int64_t>(size / sliceAtLeast, 1, std::min(cores, slicesAtMost));
+    std::vector<TSliceHash> slices(static_cast<size_t>(count));
+    for (std::int64_t index = 0; index < count; ++index) {
+        slices[size_t(index)].From = index * (size / count);
+        slices[size_t(index)].To = index + 1 == count ? -1 : (index + 1) * (size / count);
+    }
+    {
+        std::vector<std::jthread> helpers;
+        for (auto slice = slices.begin() + 1; slice != slices.end(); ++slice) {
+            try {
+                helpers.emplace_back([slice, fd] { slice->Take(fd); });
+            } catch (const std::system_error &) {
+                // No thread to be had: this one reads the slice.
+                slice->Take(fd);
+            }
+        }
+        slices.front().Take(fd);
+    }
+    size_t hash = fingerprintSeed;
+    for (const TSliceHash &slice : slices) {
+        if (!slice.Read)
+            return QByteArray();
+        hash = qHashMulti(hash, slice.Hash, slice.Count);
+    }
+    return QByteArray(reinterpret_cast<const char *>(&hash), sizeof hash);
 }
 
 QByteArray ContentDigestOf(int fd, std::int64_t &size)
@@ -164,7 +217,7 @@ TFileFingerprint Fingerprint(const QString &fileName, const TFileFingerprint *be
         TFileFingerprint factsBefore = before ? *before : print;
         factsBefore.Digest.clear();
         if (S_ISREG(status.st_mode) && factsBefore == print)
-            print.Digest = FingerprintDigestOf(fd);
+            print.Digest = FingerprintDigestOf(fd, print.Size);
         ::close(fd);
     }
     return print;

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -44,6 +45,8 @@ private slots:
     void aFileLeftAloneKeepsIt();
     void aMissingFileHasNone();
     void aPipeIsNotRead();
+    void theDigestTellsEveryByteOfALongFile_data();
+    void theDigestTellsEveryByteOfALongFile();
     void theLinesAboutToBeSavedHaveTheDigestOfTheirFile_data();
     void theLinesAboutToBeSavedHaveTheDigestOfTheirFile();
 };
@@ -116,6 +119,38 @@ void TestFileFingerprint::aPipeIsNotRead()
     QVERIFY(print.Digest.isEmpty());
 }
 
+// A long file is read in slices side by side: a change anywhere in it, in any slice and where
+// two of them meet, changes its digest, and the same bytes give the same digest.
+void TestFileFingerprint::theDigestTellsEveryByteOfALongFile_data()
+{
+    QTest::addColumn<double>("changedAt"); // of the file's size; negative: nothing changed
+    QTest::newRow("the same bytes") << -1.0;
+    QTest::newRow("the first byte") << 0.0;
+    QTest::newRow("a third of the way") << 1.0 / 3;
+    QTest::newRow("half way") << 0.5;
+    QTest::newRow("the last byte") << 1.0;
+}
+
+void TestFileFingerprint::theDigestTellsEveryByteOfALongFile()
+{
+    QFETCH(double, changedAt);
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    QByteArray bytes;
+    for (int entry = 0; bytes.size() < 40'000'000; ++entry)
+        bytes += QByteArray::number(100'000'000 + entry) + " DARK RED\r\n";
+    const QString original = folder.filePath(QStringLiteral("Huevane.mxj"));
+    WriteInPlace(original, bytes);
+    if (changedAt >= 0) {
+        char &changed = bytes[std::min(qsizetype(changedAt * double(bytes.size())), bytes.size() - 1)];
+        changed = changed == '1' ? '2' : '1';
+    }
+    const QString copy = folder.filePath(QStringLiteral("copy.mxj"));
+    WriteInPlace(copy, bytes);
+    const QByteArray digest = TakeFingerprint(original).Digest;
+    QVERIFY(!digest.isEmpty());
+    QCOMPARE(TakeFingerprint(copy).Digest == digest, changedAt < 0);
+}
 
 void TestFileFingerprint::theLinesAboutToBeSavedHaveTheDigestOfTheirFile_data()
 {
