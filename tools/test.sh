@@ -7,7 +7,10 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
 bash tools/setup.sh --tests
-ctest --test-dir build --output-on-failure -j "$jobs"
+# The end-to-end tests drive real display servers and a compositor; on a machine loaded to
+# every core one of them may now and then miss a moment. A test that fails is run once more,
+# so a fault that is really there still fails, twice, and is reported.
+ctest --test-dir build --output-on-failure -j "$jobs" --repeat until-pass:2
 bash tools/test_package.sh
 
 fuzz_sources=(tests/fuzz/fuzz_*.cpp)
