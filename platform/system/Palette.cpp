@@ -156,31 +156,28 @@ QByteArray JsonPaletteText(const TPalette &palette, const QString &title)
     return QJsonDocument(QJsonObject{{QStringLiteral("name"), title}, {QStringLiteral("colors"), colours}}).toJson(QJsonDocument::Indented);
 }
 
-QString PaletteFormatName(TPaletteFormat format)
-{
-    switch (format) {
-    case TPaletteFormat::Gimp:
-        return QStringLiteral("GIMP palette");
-    case TPaletteFormat::Css:
-        return QStringLiteral("CSS custom properties");
-    case TPaletteFormat::Json:
-        break;
-    }
-    return QStringLiteral("JSON palette");
-}
+namespace {
 
-QString PaletteSuffix(TPaletteFormat format)
-{
-    switch (format) {
-    case TPaletteFormat::Gimp:
-        return QStringLiteral("gpl");
-    case TPaletteFormat::Css:
-        return QStringLiteral("css");
-    case TPaletteFormat::Json:
-        break;
-    }
-    return QStringLiteral("json");
-}
+// Each format's name, file suffix and writer, one row a format in the order of its enumerators.
+struct TPaletteFormatRow {
+    const char *Name;
+    const char *Suffix;
+    QByteArray (*Write)(const TPalette &palette, const QString &title);
+};
+
+const std::array<TPaletteFormatRow, paletteFormats.size()> paletteFormatRows{{
+    {"GIMP palette", "gpl", GimpPaletteText},
+    {"CSS custom properties", "css", [](const TPalette &palette, const QString &) { return CssPaletteText(palette); }},
+    {"JSON palette", "json", JsonPaletteText},
+}};
+
+const TPaletteFormatRow &RowOf(TPaletteFormat format) { return paletteFormatRows[std::size_t(format)]; }
+
+} // namespace
+
+QString PaletteFormatName(TPaletteFormat format) { return QLatin1String(RowOf(format).Name); }
+
+QString PaletteSuffix(TPaletteFormat format) { return QLatin1String(RowOf(format).Suffix); }
 
 QString PaletteFilter(TPaletteFormat format)
 {
@@ -195,15 +192,7 @@ QString ReadablePalettesFilter()
 
 QByteArray PaletteText(TPaletteFormat format, const TPalette &palette, const QString &title)
 {
-    switch (format) {
-    case TPaletteFormat::Gimp:
-        return GimpPaletteText(palette, title);
-    case TPaletteFormat::Css:
-        return CssPaletteText(palette);
-    case TPaletteFormat::Json:
-        break;
-    }
-    return JsonPaletteText(palette, title);
+    return RowOf(format).Write(palette, title);
 }
 
 TPalette ReadPalette(const QByteArray &bytes)
