@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDrag>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -187,13 +186,7 @@ bool TColourExchange::DragFromPanel(QWidget *part, QEvent *event)
         if ((at - pressedAt_).manhattanLength() < QApplication::startDragDistance())
             return false;
         pressed_ = false;
-        const TColor colour = services_.MixedColour();
-        QPixmap swatch(32, 32);
-        swatch.fill(ToQColor(colour));
-        auto *drag = new QDrag(services_.Panel);
-        drag->setMimeData(ColorMimeData(colour));
-        drag->setPixmap(swatch);
-        drag->exec(Qt::CopyAction);
+        DragColor(services_.MixedColour(), services_.Panel);
         return true;
     }
     return false;

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QDrag>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -85,10 +84,5 @@ void TColourSwatch::mouseMoveEvent(QMouseEvent *event)
     }
     // A drag is no click: the button lets go before the drag begins.
     setDown(false);
-    QPixmap pixmap(32, 32);
-    pixmap.fill(ToQColor(colour_));
-    auto *drag = new QDrag(this);
-    drag->setMimeData(ColorMimeData(colour_));
-    drag->setPixmap(pixmap);
-    drag->exec(Qt::CopyAction);
+    DragColor(colour_, this);
 }

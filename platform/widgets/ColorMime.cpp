@@ -3,7 +3,9 @@
 #include "platform/core/ColorModels.h"
 
 #include <QColor>
+#include <QDrag>
 #include <QMimeData>
+#include <QPixmap>
 
 #include <array>
 #include <cstring>
@@ -35,6 +37,16 @@ QMimeData *ColorMimeData(TColor color)
     mime->setColorData(ToQColor(ColorToRGB(color)));
     mime->setText(HexText(color));
     return mime;
+}
+
+void DragColor(TColor color, QObject *source)
+{
+    QPixmap swatch(32, 32);
+    swatch.fill(ToQColor(ColorToRGB(color)));
+    auto *drag = new QDrag(source);
+    drag->setMimeData(ColorMimeData(color));
+    drag->setPixmap(swatch);
+    drag->exec(Qt::CopyAction);
 }
 
 TColorReading ReadColorMime(const QMimeData &mime)
