@@ -206,15 +206,14 @@ void TColourExchange::PickFromScreen(int sampleSize)
                 portal->deleteLater();
                 Show(colour, QStringLiteral("Picked %1 from the screen"));
             },
-            [this, portal](const QString &problem) {
+            [this, portal](const QString &problem, bool) {
                 portal->deleteLater();
                 Report(problem);
             });
         return;
     }
     QScreen *screen = window_.screen();
-    const QImage shot = screen->grabWindow(0).toImage().scaled(screen->geometry().size());
-    StartPicker(shot, screen->geometry(), sampleSize);
+    StartPicker(GrabScreen(screen), screen->geometry(), sampleSize);
 }
 
 void TColourExchange::PickFromPicture(int sampleSize)

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -29,6 +30,11 @@ TColor AverageSample(const QImage &image, QPoint point, int size)
         return clBlack;
     const auto mean = [count](long sum) { return int((sum + count / 2) / count); };
     return RGB(mean(red), mean(green), mean(blue));
+}
+
+QImage GrabScreen(QScreen *screen)
+{
+    return screen->grabWindow(0).toImage().scaled(screen->geometry().size());
 }
 
 TColourPicker::TColourPicker(const QImage &pixels, const QRect &area, int sampleSize, QWidget *owner)

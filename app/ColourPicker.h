@@ -7,9 +7,14 @@
 #include <QWidget>
 #include <functional>
 
+class QScreen;
+
 // The colour of a square sample of `size` x `size` pixels centred on `point`, each channel the
 // rounded mean; pixels outside the image are left out of the mean.
 platform::TColor AverageSample(const QImage &image, QPoint point, int size);
+
+// A still picture of the screen at one pixel a logical pixel, as the picker shows it.
+QImage GrabScreen(QScreen *screen);
 
 // A borderless window laid over an area of the screen that shows a still picture of it with a
 // loupe at the pointer: nine times larger, a pixel grid, the sample square and the sampled

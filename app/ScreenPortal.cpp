@@ -44,7 +44,7 @@ bool TScreenPortal::Available()
         && reply.arguments().constFirst().toString().contains(QStringLiteral("\"%1\"").arg(screenshotInterface));
 }
 
-void TScreenPortal::PickColor(std::function<void(TColor)> picked, std::function<void(const QString &)> failed)
+void TScreenPortal::PickColor(std::function<void(TColor)> picked, std::function<void(const QString &, bool)> failed)
 {
     picked_ = std::move(picked);
     failed_ = std::move(failed);
@@ -74,8 +74,12 @@ void TScreenPortal::Response(uint response, const QVariantMap &results)
     QDBusConnection::sessionBus().disconnect(portalService, requestPath_, requestInterface, QStringLiteral("Response"), this,
                                              SLOT(Response(uint, QVariantMap)));
     // 1 is the user's cancel, 2 any other end.
+    if (response == 1) {
+        Fail(QStringLiteral("Picking was cancelled"), true);
+        return;
+    }
     if (response != 0) {
-        Fail(response == 1 ? QStringLiteral("Picking was cancelled") : QStringLiteral("The desktop portal could not pick a colour"));
+        Fail(QStringLiteral("The desktop portal could not pick a colour"));
         return;
     }
     if (!results.contains(QStringLiteral("color"))) {
@@ -91,9 +95,9 @@ void TScreenPortal::Response(uint response, const QVariantMap &results)
         picked(RGB(Channel(red), Channel(green), Channel(blue)));
 }
 
-void TScreenPortal::Fail(const QString &problem)
+void TScreenPortal::Fail(const QString &problem, bool cancelled)
 {
     picked_ = nullptr;
     if (auto failed = std::exchange(failed_, nullptr))
-        failed(problem);
+        failed(problem, cancelled);
 }

@@ -18,15 +18,17 @@ public:
     static bool Available();
 
     // Asks for a colour; exactly one of the two runs later, on the window's thread.
-    void PickColor(std::function<void(platform::TColor)> picked, std::function<void(const QString &)> failed);
+    // `cancelled` says that the user closed the desktop's picker; `problem` says it in words.
+    void PickColor(std::function<void(platform::TColor)> picked,
+                   std::function<void(const QString &problem, bool cancelled)> failed);
 
 private slots:
     void Response(uint response, const QVariantMap &results);
 
 private:
-    void Fail(const QString &problem);
+    void Fail(const QString &problem, bool cancelled = false);
 
     QString requestPath_;
     std::function<void(platform::TColor)> picked_;
-    std::function<void(const QString &)> failed_;
+    std::function<void(const QString &, bool)> failed_;
 };

@@ -94,9 +94,9 @@ int PickAndPrint(const QString &format, std::ostream &out, std::ostream &err)
     };
     if (route == TScreenPickRoute::Portal) {
         auto *portal = new TScreenPortal(qApp);
-        portal->PickColor(picked, [&err](const QString &problem) {
+        portal->PickColor(picked, [&err](const QString &problem, bool cancelled) {
             // The user's cancel is no fault: it ends quietly, as Escape on the loupe does.
-            if (problem == u"Picking was cancelled") {
+            if (cancelled) {
                 QCoreApplication::exit(1);
                 return;
             }
@@ -109,8 +109,7 @@ int PickAndPrint(const QString &format, std::ostream &out, std::ostream &err)
     QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    const QImage shot = screen->grabWindow(0).toImage().scaled(screen->geometry().size());
-    auto *picker = new TColourPicker(shot, screen->geometry(), 1, nullptr);
+    auto *picker = new TColourPicker(GrabScreen(screen), screen->geometry(), 1, nullptr);
     picker->OnPicked = picked;
     picker->OnCancelled = [] { QCoreApplication::exit(1); };
     picker->show();
@@ -121,7 +120,7 @@ int ListStoredColours(const QString &format, std::ostream &out, std::ostream &er
 {
     if (!StoredColoursText({}, format))
         return UnknownFormat(QStringLiteral("--list"), format, "hex, json or gpl", err);
-    const QString fileName = QDir(ListFolder(listFileNames)).filePath(listFileNames[0]);
+    const QString fileName = QDir(ListFolder(listFileNames)).filePath(coloursFileName);
     QByteArrayList entries;
     if (QFileInfo::exists(fileName)) {
         try {
