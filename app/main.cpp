@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/Lister.h"
 #include "app/ScriptCommands.h"
+#include "platform/graphics/FontWarmUp.h"
 #include "platform/widgets/ErrorBox.h"
 #include "platform/widgets/FirstFrame.h"
 #include "platform/system/PrivateSettings.h"
@@ -37,6 +38,7 @@ int main(int argc, char *argv[])
     // The toolkit sees only the program's name: its own options (-reverse, -style,
     // -platform, ...) are arguments like any other, and none of them acts.
     int toolkitArgumentCount = 1;
+    platform::TFontWarmUp fontWarmUp;
     QApplication application(toolkitArgumentCount, argv);
     platform::SetApplicationTitle(QStringLiteral("Tintora"));
     // Decoding the icon's seven sizes and handing them to the window system costs more than a
@@ -55,6 +57,7 @@ int main(int argc, char *argv[])
         QApplication::closeAllWindows();
     };
     int result = 0;
+    fontWarmUp.Join();
     {
         TLister Lister;
         QObject::connect(&application, &QGuiApplication::commitDataRequest, &Lister, &QWidget::close);

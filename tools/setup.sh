@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-wayland
-          libjpeg-dev libbenchmark-dev libxkbcommon-dev fonts-liberation2 fonts-dejavu-core)
+          libjpeg-dev libfontconfig-dev libbenchmark-dev libxkbcommon-dev fonts-liberation2 fonts-dejavu-core)
 targets=()
 for option in "$@"; do
   case $option in
