@@ -2,6 +2,8 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -11,10 +13,14 @@ constexpr qsizetype chunkHeaderSize = 8;
 constexpr qsizetype pcmFormatSize = 16;
 constexpr quint16 pcmFormatTag = 1;
 
-// A bounded reader over the RIFF bytes: every read checks that its bytes are there.
+// A bounded reader over the RIFF bytes: every read checks that its bytes are there, and the
+// end never lies past the buffer's.
 class TRiffReader {
 public:
-    TRiffReader(const QByteArray &bytes, qsizetype begin, qsizetype end) : bytes_(bytes), pos_(begin), end_(end) {}
+    TRiffReader(const QByteArray &bytes, qsizetype begin, qsizetype end)
+        : bytes_(bytes), pos_(begin), end_(std::min(end, bytes.size()))
+    {
+    }
 
     qsizetype Position() const { return pos_; }
     qsizetype Remaining() const { return end_ - pos_; }
