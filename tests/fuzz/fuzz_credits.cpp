@@ -10,6 +10,16 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace {
+// A line without tags: the text alone, every style off.
+platform::TCreditsLine PlainLine(const QString &text)
+{
+    platform::TCreditsLine plain;
+    plain.Text = text;
+    return plain;
+}
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     QString line;
@@ -22,10 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (parsed.Color)
         Check(*parsed.Color >= 0 && *parsed.Color <= 0xFFFFFF);
     if (!line.contains(u'&'))
-        Check(parsed == platform::TCreditsLine{line});
+        Check(parsed == PlainLine(line));
 
     QString escaped = parsed.Text;
     escaped.replace(u'&', QStringLiteral("&&"));
-    Check(platform::ParseCreditsLine(escaped) == platform::TCreditsLine{parsed.Text});
+    Check(platform::ParseCreditsLine(escaped) == PlainLine(parsed.Text));
     return 0;
 }
