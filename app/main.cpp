@@ -38,7 +38,8 @@ int main(int argc, char *argv[])
     // The toolkit sees only the program's name: its own options (-reverse, -style,
     // -platform, ...) are arguments like any other, and none of them acts.
     int toolkitArgumentCount = 1;
-    platform::TFontWarmUp fontWarmUp;
+    // The faces of the window's text that the system may know only by a stand-in.
+    platform::TFontWarmUp fontWarmUp({QStringLiteral("Arial"), QStringLiteral("Verdana")});
     QApplication application(toolkitArgumentCount, argv);
     platform::SetApplicationTitle(QStringLiteral("Tintora"));
     // Decoding the icon's seven sizes and handing them to the window system costs more than a
@@ -57,7 +58,7 @@ int main(int argc, char *argv[])
         QApplication::closeAllWindows();
     };
     int result = 0;
-    fontWarmUp.Join();
+    fontWarmUp.UseFaces();
     {
         TLister Lister;
         QObject::connect(&application, &QGuiApplication::commitDataRequest, &Lister, &QWidget::close);

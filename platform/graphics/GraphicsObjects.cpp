@@ -1,5 +1,7 @@
 #include "platform/graphics/GraphicsObjects.h"
 
+#include "platform/graphics/InstalledFaces.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QStringList>
@@ -174,7 +176,7 @@ constexpr FaceSubstitute faceSubstitutes[] = {
 
 QFont TFont::ToQFont() const
 {
-    QFont font(name_);
+    QFont font(InstalledFamily(name_));
     QFont::Weight boldWeight = QFont::Bold;
     QFont::Weight regularWeight = QFont::Normal;
     for (const FaceSubstitute &substitute : faceSubstitutes)
