@@ -1,5 +1,8 @@
 #include "platform/system/LineList.h"
 
+#include "platform/system/PageRelease.h"
+#include "platform/system/SideBySide.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -50,6 +53,15 @@ TLineList::TLineList(const QByteArrayList &lines)
 {
     for (const QByteArray &line : lines)
         Append(line);
+}
+
+TLineList::~TLineList() { ReleaseApart(); }
+
+void TLineList::ReleaseApart()
+{
+    if (!bytes_.isDetached() || !IsWorthGivingBack(size_t(bytes_.capacity())))
+        return;
+    Apart([bytes = std::move(bytes_), starts = std::move(starts_)] { GiveBackPages(bytes.constData(), size_t(bytes.capacity())); });
 }
 
 TLineList TLineList::FromText(QByteArray text)
@@ -111,6 +123,7 @@ void TLineList::Delete(qsizetype index)
 
 void TLineList::Clear()
 {
+    ReleaseApart();
     bytes_ = QByteArray();
     starts_.Clear();
     bufferIsFileForm_ = true;

@@ -23,6 +23,11 @@ public:
     TLineList() = default;
     TLineList(std::initializer_list<QByteArray> lines);
     TLineList(const QByteArrayList &lines);
+    TLineList(const TLineList &) = default;
+    TLineList(TLineList &&) = default;
+    TLineList &operator=(const TLineList &) = default;
+    TLineList &operator=(TLineList &&) = default;
+    ~TLineList();
 
     // The lines of a text: a line ends at CR LF, a lone CR or a lone LF; a final line without
     // an end is kept; a NUL byte ends the text. The text becomes the buffer, without a copy.
@@ -54,6 +59,11 @@ public:
     bool IsFileForm() const { return bufferIsFileForm_; }
 
 private:
+    // A long list's memory, when nothing else shares its buffer, goes back to the system on
+    // threads of its own, while whatever dropped the list goes on: at the close, the window's
+    // teardown and the exit. Freeing it is the close's longest wait otherwise (see GiveBackPages).
+    void ReleaseApart();
+
     // The offset just past the line's last byte, looking no further than `limit`.
     qsizetype LineEnd(qsizetype start, qsizetype limit) const;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/PageRelease.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -17,6 +19,17 @@ namespace platform {
 template <typename Narrow>
 class TWideningOffsets {
 public:
+    TWideningOffsets() = default;
+    TWideningOffsets(const TWideningOffsets &) = default;
+    TWideningOffsets(TWideningOffsets &&) = default;
+    TWideningOffsets &operator=(const TWideningOffsets &) = default;
+    TWideningOffsets &operator=(TWideningOffsets &&) = default;
+    ~TWideningOffsets()
+    {
+        GiveBackPages(narrowOffsets_.data(), narrowOffsets_.capacity() * sizeof(Narrow));
+        GiveBackPages(wideOffsets_.data(), wideOffsets_.capacity() * sizeof(std::int64_t));
+    }
+
     qsizetype Size() const { return wide_ ? qsizetype(wideOffsets_.size()) : qsizetype(narrowOffsets_.size()); }
     qsizetype operator[](qsizetype index) const
     {
@@ -53,8 +66,13 @@ public:
             narrowOffsets_.erase(narrowOffsets_.begin() + index);
     }
 
-    // Back to narrow: the buffer the offsets pointed into is gone.
-    void Clear() { *this = TWideningOffsets(); }
+    // Back to narrow: the buffer the offsets pointed into is gone. The old offsets' memory goes
+    // back with `gone`.
+    void Clear()
+    {
+        const TWideningOffsets gone = std::move(*this);
+        *this = TWideningOffsets();
+    }
 
     // Calls `visit(offset)` for the offsets in order, with the width looked at once, until it
     // returns false; returns whether it went through them all.
