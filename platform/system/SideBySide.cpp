@@ -9,6 +9,9 @@ std::int64_t SlicesWorthFor(std::int64_t size)
 {
     constexpr std::int64_t sliceAtLeast = std::int64_t(8) << 20;
     constexpr std::int64_t slicesAtMost = 8;
+    // Most jobs are small: they need not ask the system for its cores.
+    if (size < 2 * sliceAtLeast)
+        return 1;
     const std::int64_t cores = std::max<std::int64_t>(std::thread::hardware_concurrency(), 1);
     return std::clamp<std::int64_t>(size / sliceAtLeast, 1, std::min(cores, slicesAtMost));
 }
