@@ -1,6 +1,7 @@
 #include "platform/system/FileFingerprint.h"
 
 #include "platform/system/LineList.h"
+#include "platform/system/SideBySide.h"
 
 #include <QFile>
 #include <QHashFunctions>
@@ -11,8 +12,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <system_error>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -142,28 +141,13 @@ struct TSliceHash {
 // wherever the file ends, so that bytes appended since `size` was taken count as well.
 QByteArray FingerprintDigestOf(int fd, std::int64_t size)
 {
-    // Smaller slices cost more in threads than they save.
-    constexpr std::int64_t sliceAtLeast = std::int64_t(8) << 20;
-    constexpr std::int64_t slicesAtMost = 8;
-    const std::int64_t cores = std::max<std::int64_t>(std::thread::hardware_concurrency(), 1);
-    const std::int64_t count = std::clamp<std::int64_t>(size / sliceAtLeast, 1, std::min(cores, slicesAtMost));
+    const std::int64_t count = SlicesWorthFor(size);
     std::vector<TSliceHash> slices(static_cast<size_t>(count));
     for (std::int64_t index = 0; index < count; ++index) {
         slices[size_t(index)].From = index * (size / count);
         slices[size_t(index)].To = index + 1 == count ? -1 : (index + 1) * (size / count);
     }
-    {
-        std::vector<std::jthread> helpers;
-        for (auto slice = slices.begin() + 1; slice != slices.end(); ++slice) {
-            try {
-                helpers.emplace_back([slice, fd] { slice->Take(fd); });
-            } catch (const std::system_error &) {
-                // No thread to be had: this one reads the slice.
-                slice->Take(fd);
-            }
-        }
-        slices.front().Take(fd);
-    }
+    SideBySide(count, [&slices, fd](std::int64_t index) { slices[size_t(index)].Take(fd); });
     size_t hash = fingerprintSeed;
     for (const TSliceHash &slice : slices) {
         if (!slice.Read)

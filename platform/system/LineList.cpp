@@ -1,5 +1,8 @@
 #include "platform/system/LineList.h"
 
+#include "platform/system/PageRelease.h"
+#include "platform/system/SideBySide.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -52,6 +55,15 @@ TLineList::TLineList(const QByteArrayList &lines)
         Append(line);
 }
 
+TLineList::~TLineList() { ReleaseApart(); }
+
+void TLineList::ReleaseApart()
+{
+    if (!bytes_.isDetached() || !IsWorthGivingBack(size_t(bytes_.capacity())))
+        return;
+    Apart([bytes = std::move(bytes_), starts = std::move(starts_)] { GiveBackPages(bytes.constData(), size_t(bytes.capacity())); });
+}
+
 TLineList TLineList::FromText(QByteArray text)
 {
     if (const void *nul = std::memchr(text.constData(), 0, size_t(text.size())))
@@ -59,8 +71,8 @@ TLineList TLineList::FromText(QByteArray text)
     TLineList list;
     // Counted first, so the offsets take exactly their room and never a doubled copy.
     bool allCrLf = true;
-    list.starts_.reserve(size_t(ScanLines(text.constData(), text.size(), [](qsizetype) {}, allCrLf)));
-    ScanLines(text.constData(), text.size(), [&list](qsizetype start) { list.starts_.push_back(start); }, allCrLf);
+    list.starts_.Reserve(ScanLines(text.constData(), text.size(), [](qsizetype) {}, allCrLf), text.size());
+    ScanLines(text.constData(), text.size(), [&list](qsizetype start) { list.starts_.Append(start); }, allCrLf);
     list.bufferIsFileForm_ = allCrLf;
     list.bytes_ = std::move(text);
     return list;
@@ -78,7 +90,7 @@ qsizetype TLineList::LineEnd(qsizetype start, qsizetype limit) const
 
 QByteArrayView TLineList::LineHead(qsizetype index, qsizetype maxBytes) const
 {
-    const qsizetype start = starts_[size_t(index)];
+    const qsizetype start = starts_[index];
     const qsizetype limit = start + std::min(maxBytes, bytes_.size() - start);
     return QByteArrayView(bytes_.constData() + start, LineEnd(start, limit) - start);
 }
@@ -97,7 +109,7 @@ void TLineList::Append(QByteArrayView line)
     // A last line read without a line end gets one, or the new line would run on from it.
     if (!bytes_.isEmpty() && !bytes_.endsWith('\n') && !bytes_.endsWith('\r'))
         bytes_.append("\r\n", 2);
-    starts_.push_back(bytes_.size());
+    starts_.Append(bytes_.size());
     bytes_.append(line);
     bytes_.append("\r\n", 2);
     bufferIsFileForm_ = bufferIsFileForm_ && !line.contains('\r') && !line.contains('\n');
@@ -105,14 +117,15 @@ void TLineList::Append(QByteArrayView line)
 
 void TLineList::Delete(qsizetype index)
 {
-    starts_.erase(starts_.begin() + index);
+    starts_.Erase(index);
     bufferIsFileForm_ = false;
 }
 
 void TLineList::Clear()
 {
+    ReleaseApart();
     bytes_ = QByteArray();
-    starts_ = std::vector<qsizetype>();
+    starts_.Clear();
     bufferIsFileForm_ = true;
 }
 

@@ -44,6 +44,8 @@ private slots:
     void editsKeepTheFileForm();
     void anUnchangedCrLfFileIsOnePiece();
     void clearForgetsEverything();
+    void droppingALongListKeepsWhatSharesItsBuffer_data();
+    void droppingALongListKeepsWhatSharesItsBuffer();
     void modelShowsALongLineCut();
 };
 
@@ -99,6 +101,33 @@ void TestLineList::clearForgetsEverything()
     QCOMPARE(JoinLines(lines), QByteArray());
     lines.Append("c");
     QCOMPARE(JoinLines(lines), QByteArray("c\r\n"));
+}
+
+// A long list gives its buffer's pages back when it goes, but only a buffer nothing else holds.
+void TestLineList::droppingALongListKeepsWhatSharesItsBuffer_data()
+{
+    QTest::addColumn<bool>("clear");
+    QTest::newRow("destroyed") << false;
+    QTest::newRow("cleared") << true;
+}
+
+void TestLineList::droppingALongListKeepsWhatSharesItsBuffer()
+{
+    QFETCH(bool, clear);
+    QByteArray line("127068212 DARK RED\r\n");
+    const QByteArray text = line.repeated(2'000'000);
+    const QByteArray expected(text.constData(), text.size());
+    TLineList copy;
+    {
+        TLineList lines = TLineList::FromText(text);
+        copy = lines;
+        if (clear)
+            lines.Clear();
+    }
+    QCOMPARE(text, expected);
+    QCOMPARE(copy.Count(), 2'000'000);
+    QCOMPARE(copy.Line(1'999'999), QByteArray("127068212 DARK RED"));
+    QCOMPARE(JoinLines(copy), expected);
 }
 
 void TestLineList::modelShowsALongLineCut()
