@@ -13,7 +13,11 @@
 # its own process, Alt+H sent through the window's keyboard path). The probe also runs under
 # Xvfb and sway beside the program, to show that both give the same figure. Each program's
 # probe is PROBE, or bench/help_step_probe of the build that holds the program. ROUNDS repeats
-# everything, so that figures to compare come from alternating rounds.
+# everything, so that figures to compare come from alternating rounds. PROBE_PREFIX goes before
+# the probe's command (read by sh), for instance valgrind to count its instructions:
+#   PROBE_PREFIX="valgrind --tool=callgrind --zero-before='QCoreApplication::exec()' \
+#     --dump-after='QCoreApplication::exec()' --callgrind-out-file=OUT/callgrind.%p"
+# (OUT a folder that BENCH_USER may write; the dump ending in .1 holds the measured seconds).
 # sway refuses to run as root: as root, the Wayland part runs as BENCH_USER (tintora-bench by
 # default; create it with `useradd -m tintora-bench`). Needs Xvfb, xdotool, sway, wtype and
 # weston (with its headless back end and GL renderer: Debian's weston package).
@@ -37,7 +41,8 @@ report() {
   local before after
   before=$(cpu_ns "$2"); sleep "$seconds"; after=$(cpu_ns "$2")
   awk -v label="$1" -v ns=$(( after - before )) -v s="$seconds" -v step="$step_ms" \
-    'BEGIN { printf "%-60s %.3f ms of CPU a step (%.1f ms in %s s)\n", label, ns / 1e6 / (s * 1000 / step), ns / 1e6, s }'
+    'BEGIN { printf "%-60s %.3f ms of CPU a step (%.1f ms in %s s)\n", label, ns / 1e6 / (s * 1000 / step), ns / 1e6, s }' \
+    | tee -a "$work/figures"
 }
 # busy PID: the program used CPU in the last half second (the help runs).
 busy() { local before; before=$(cpu_ns "$1"); sleep 0.5; (( $(cpu_ns "$1") - before > 500000 )); }
@@ -55,9 +60,9 @@ run_probe() {
   shift 2
   [[ -x $folder/help_step_probe ]] || { printf '%-60s no probe\n' "$label"; return; }
   local line
-  line=$("$@" MEASURE_SECONDS="$seconds" sh -c "cd '$folder' && exec ./help_step_probe" 2>"$folder.probe.log") \
+  line=$("$@" MEASURE_SECONDS="$seconds" sh -c "cd '$folder' && exec ${PROBE_PREFIX:-} ./help_step_probe" 2>"$folder.probe.log") \
     || { echo "the probe failed ($label)" >&2; cat "$folder.probe.log" >&2; exit 1; }
-  printf '%-60s %s\n' "$label" "$line"
+  printf '%-60s %s\n' "$label" "$line" | tee -a "$work/figures"
 }
 
 run_xcb() { # N PROGRAM
@@ -169,3 +174,16 @@ for round in $(seq "$rounds"); do
   done
   echo "load average $(cut -d' ' -f1-3 /proc/loadavg)"
 done
+# With several rounds, each figure's median over them (the label is everything before the figure).
+(( rounds == 1 )) || awk '
+  { at = index($0, " ms of CPU a step"); head = substr($0, 1, at - 1); n = split(head, words, " ")
+    label = substr(head, 1, length(head) - length(words[n])); sub(/ +$/, "", label)
+    if (!(label in count)) order[++labels] = label
+    figure[label, ++count[label]] = words[n] }
+  END { print "medians over the rounds:"
+    for (i = 1; i <= labels; ++i) {
+      l = order[i]; c = count[l]
+      for (a = 1; a <= c; ++a) for (b = a + 1; b <= c; ++b)
+        if (figure[l, b] < figure[l, a]) { t = figure[l, a]; figure[l, a] = figure[l, b]; figure[l, b] = t }
+      m = c % 2 ? figure[l, (c + 1) / 2] : (figure[l, c / 2] + figure[l, c / 2 + 1]) / 2
+      printf "%-60s %.3f ms of CPU a step (%d rounds)\n", l, m, c } }' "$work/figures"
