@@ -1,13 +1,11 @@
 // One step of the scrolling help as the window shows it: the panel over the start-up picture,
 // stepped by hand and painted through the window's own backing store.
 #include "app/Lister.h"
+#include "bench/ScratchListFolder.h"
 #include "platform/credits/ScrollingCredits.h"
-#include "platform/system/SystemInfo.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QWindow>
 #include <benchmark/benchmark.h>
 #include <ctime>
@@ -49,14 +47,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    // The window keeps its lists beside the executable; a scratch folder keeps them apart.
-    // Both lists are there (empty), or the start would stop at the error box of a missing one.
-    QTemporaryDir scratch;
-    platform::OverrideExecutableFolder(scratch.path());
-    for (const char *list : {"Huevane.mxj", "labels.pxj"}) {
-        QFile file(scratch.filePath(QString::fromLatin1(list)));
-        (void)file.open(QIODevice::WriteOnly);
-    }
+    const TScratchListFolder lists;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -4,15 +4,13 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/tools/help_frames OUT [STEP...]   (0 1 2 50 300 700 by default)
 #include "app/Lister.h"
+#include "bench/ScratchListFolder.h"
 #include "platform/credits/ScrollingCredits.h"
-#include "platform/system/SystemInfo.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QWindow>
 #include <cstdio>
 
@@ -33,15 +31,9 @@ int main(int argc, char *argv[])
     const QDir out(QDir(arguments.first()).absolutePath());
     QDir().mkpath(out.path());
 
-    // The window keeps its lists beside the executable: both present and empty, in a
-    // scratch folder.
-    QTemporaryDir scratch;
-    platform::OverrideExecutableFolder(scratch.path());
-    for (const char *list : {"Huevane.mxj", "labels.pxj"}) {
-        QFile file(scratch.filePath(QString::fromLatin1(list)));
-        if (!file.open(QIODevice::WriteOnly))
-            return 1;
-    }
+    const TScratchListFolder lists;
+    if (!lists.Ready())
+        return 1;
 
     TLister lister;
     lister.QWidget::show();

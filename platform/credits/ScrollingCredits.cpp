@@ -148,12 +148,15 @@ void TScrollingCredits::DrawTextOnce()
 void TScrollingCredits::ScrollOnePixel()
 {
     const QRect inside = showBorder_ ? rect().adjusted(1, 1, -1, -1) : rect();
-    if (inside.isEmpty()) {
-        repaint();
+    // Above and below the text's picture lies plain background, which moves onto plain
+    // background: only the picture's rows (already one up) and the row it leaves change. A
+    // toolkit that cannot move pixels repaints all that is scrolled, so this spares it the rest.
+    const int textTop = offset_ - textMargin_;
+    const QRect changed = inside & QRect(inside.left(), textTop, inside.width(), text_.Height() + 1);
+    if (changed.isEmpty())
         return;
-    }
-    scroll(0, -1, inside);
-    repaint(QRect(inside.left(), inside.bottom(), inside.width(), 1));
+    scroll(0, -1, changed);
+    repaint(QRect(changed.left(), changed.bottom(), changed.width(), 1));
 }
 
 void TScrollingCredits::Paint(TCanvas &canvas)

@@ -65,8 +65,8 @@ private:
     void Relayout();
     // Lays out and draws the whole text into text_ when it is out of date; cheap otherwise.
     void DrawTextOnce();
-    // Moves what is on the screen up one pixel inside the border and paints only the row
-    // that comes in at the bottom.
+    // Moves the rows of the text's picture on the screen up one pixel inside the border and
+    // paints only the row that comes in below them.
     void ScrollOnePixel();
     void FillBackground(TCanvas &canvas, const TRect &area) const;
     void DrawBorder(TCanvas &canvas) const;
