@@ -12,12 +12,18 @@ namespace platform {
 namespace {
 // The toolkit's default family where the desktop names none; not a font of its own.
 const QString genericDefaultFamily = QStringLiteral("Sans Serif");
+
+QStringList WithGenericDefault(QStringList faceNames)
+{
+    faceNames.append(genericDefaultFamily);
+    return faceNames;
+}
 } // namespace
 
 // The toolkit's own font database starts with FcInit too; a configuration already loaded is
 // the one it then takes.
 TFontWarmUp::TFontWarmUp(QStringList faceNames)
-    : faceNames_(std::move(faceNames) << genericDefaultFamily), thread_([this] {
+    : faceNames_(WithGenericDefault(std::move(faceNames))), thread_([this] {
           FcInit();
           for (const QString &name : faceNames_)
               families_.push_back(FontconfigFamilyFor(name));
@@ -37,9 +43,10 @@ void TFontWarmUp::UseFaces()
 {
     Join();
     const QStringList known = QFontDatabase::families();
-    for (qsizetype i = 0; i < faceNames_.size() && i < qsizetype(families_.size()); ++i)
-        if (known.contains(families_[std::size_t(i)], Qt::CaseInsensitive))
-            UseInstalledFamily(faceNames_[i], families_[std::size_t(i)]);
+    // One family for each name, in order, once the thread is done.
+    for (std::size_t i = 0; i < families_.size(); ++i)
+        if (known.contains(families_[i], Qt::CaseInsensitive))
+            UseInstalledFamily(faceNames_[qsizetype(i)], families_[i]);
     families_.clear();
     UseInstalledDefaultFamily();
 }
